@@ -1,0 +1,70 @@
+// The lanternfold executable: reads the flags and runs a session.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/session/Session.h"
+#include "engine/content/ContentError.h"
+
+namespace {
+
+constexpr int ExitBadInput = 2;
+constexpr int HeadlessDefaultFrames = 18000;  // five minutes of game time at 60 frames a second
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "lanternfold";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local/share/lanternfold";
+  }
+  return "lanternfold-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Lanternfold: defend the wall."};
+  bool headless = false;
+  int frames = 0;
+  unsigned seed = 1;
+  std::string dataDir = DefaultDataDir().string();
+  std::string contentDir = LF_DEFAULT_CONTENT;
+  std::string summaryFile;
+  cli.add_flag("--headless", headless, "Run without a window, a fixed 1/60 s per frame");
+  cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--data-dir", dataDir, "Directory of the saved preferences and logs");
+  cli.add_option("--content", contentDir, "Content root")->check(CLI::ExistingDirectory);
+  cli.add_option("--summary", summaryFile, "Write a JSON summary of the run to this file");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return ExitBadInput;
+  }
+
+  if (!headless) {
+    std::cerr << "No window yet: running headless.\n";
+  }
+  if (frames == 0) frames = HeadlessDefaultFrames;
+
+  Lanternfold::SessionOptions options;
+  options.DataDir = dataDir;
+  options.ContentDir = contentDir;
+  options.Seed = seed;
+  try {
+    Lanternfold::Session session(options);
+    session.Boot();
+    session.Run(frames);
+    if (!summaryFile.empty()) session.WriteSummary(summaryFile);
+  } catch (const Engine::Content::ContentError& e) {
+    std::cerr << "Broken content: " << e.what() << '\n';
+    return ExitBadInput;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,107 @@
+// One run of the game, from opening the data directory to the clean exit.
+#include "app/session/Session.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/content/Loader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/services/CallLog.h"
+#include "engine/services/Services.h"
+#include "engine/tween/Scheduler.h"
+#include "game/Registration.h"
+
+namespace Lanternfold {
+
+namespace {
+constexpr int StartupSceneIndex = 0;
+}
+
+Session::Session(SessionOptions options) : _options(std::move(options)) {
+  std::error_code ec;
+  std::filesystem::create_directories(_options.DataDir, ec);
+  Engine::Log::SetConsoleEnabled(_options.EchoLog);
+  Engine::Log::SetFile((_options.DataDir / "lanternfold.log").string());
+  _errorsAtStart = Engine::Log::ErrorCount();
+
+  _prefs = Engine::Prefs::PrefsStore::Open((_options.DataDir / "prefs.db").string());
+  Engine::Prefs::PlayerPrefs::SetStore(_prefs.get());
+
+  _sdkLog = std::make_unique<Engine::Services::CallLog>((_options.DataDir / "sdk.jsonl").string());
+  _sdkLog->SetClock([this] { return nlohmann::json(_frames); });
+  _ads = std::make_unique<Engine::Services::AdsSdk>(*_sdkLog);
+  _haptics = std::make_unique<Engine::Services::Haptics>(*_sdkLog);
+  Engine::Services::SetAds(_ads.get());
+  Engine::Services::SetHapticsService(_haptics.get());
+
+  Engine::Random::Global().InitState(static_cast<int>(_options.Seed));
+}
+
+Session::~Session() {
+  // Tear the scenes down first: their objects may still reach the services and the store.
+  _runtime.reset();
+  _content.reset();
+  Engine::Prefs::PlayerPrefs::Save();
+  Engine::Prefs::PlayerPrefs::SetStore(nullptr);
+  Engine::Services::SetAds(nullptr);
+  Engine::Services::SetHapticsService(nullptr);
+  Engine::Log::SetFile("");
+}
+
+void Session::Boot() {
+  Modules::QX::RegisterGameTypes();
+  _content = std::make_unique<Engine::Content::Loader>(_options.ContentDir);
+  _content->LoadAll();
+
+  _runtime = std::make_unique<Engine::Runtime>();
+  // SDK answers arrive between frames, before the game reads its input.
+  _runtime->AddHook(Engine::FramePhase::Input, [this] { _ads->Update(); });
+  _runtime->AddHook(Engine::FramePhase::Tweens, [] {
+    Engine::Tween::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
+  });
+  Engine::SceneManager::LoadScene(StartupSceneIndex);
+}
+
+void Session::Step() {
+  _runtime->Frame(_options.FrameDelta);
+  ++_frames;
+  TrackActiveScene();
+}
+
+void Session::Run(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void Session::TrackActiveScene() {
+  if (Engine::SceneManager::GetSceneCount() == 0) return;
+  const std::string& name = Engine::SceneManager::GetActiveScene().GetName();
+  if (_sceneHistory.empty() || _sceneHistory.back().Name != name) {
+    _sceneHistory.push_back({_frames, name});
+  }
+}
+
+nlohmann::json Session::Summary() const {
+  nlohmann::json summary;
+  summary["frames"] = _frames;
+  summary["game_seconds"] = Engine::Time::Time();
+  summary["errors"] = Engine::Log::ErrorCount() - _errorsAtStart;
+  nlohmann::json scenes = nlohmann::json::array();
+  for (const auto& change : _sceneHistory) scenes.push_back({{"frame", change.Frame}, {"name", change.Name}});
+  summary["scenes"] = scenes;
+  return summary;
+}
+
+void Session::WriteSummary(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::trunc);
+  out << Summary().dump(2) << '\n';
+  if (!out) Engine::Log::Error("Could not write the summary to " + file.string());
+}
+
+}  // namespace Lanternfold

@@ -1,0 +1,79 @@
+// One run of the game: opens the data directory (preferences, log, SDK call log), loads the
+// content, boots the start-up scene and advances frames. The executable drives it from the
+// command line; scenario tests drive it frame by frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+class Runtime;
+}
+namespace Engine::Prefs {
+class PrefsStore;
+}
+namespace Engine::Content {
+class Loader;
+}
+namespace Engine::Services {
+class CallLog;
+class AdsSdk;
+class Haptics;
+}  // namespace Engine::Services
+
+namespace Lanternfold {
+
+struct SessionOptions {
+  std::filesystem::path DataDir;
+  std::filesystem::path ContentDir;
+  std::uint32_t Seed = 1;
+  // Headless sessions hand the frame loop this fixed delta, so a run repeats exactly.
+  float FrameDelta = 1.0f / 60.0f;
+  bool EchoLog = true;  // whether the log also goes to the terminal
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();  // a clean exit: saves the preferences
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Loads the content and requests the start-up scene. Broken content throws
+  // Engine::Content::ContentError before anything runs.
+  void Boot();
+  void Step();
+  void Run(int frames);
+
+  int Frames() const { return _frames; }
+  const Engine::Services::CallLog& SdkLog() const { return *_sdkLog; }
+  struct SceneChange {
+    int Frame;  // the frame after which the scene was active
+    std::string Name;
+  };
+  // The active scene each time it changed, in order.
+  const std::vector<SceneChange>& SceneHistory() const { return _sceneHistory; }
+  nlohmann::json Summary() const;
+  void WriteSummary(const std::filesystem::path& file) const;
+
+ private:
+  void TrackActiveScene();
+
+  SessionOptions _options;
+  std::unique_ptr<Engine::Prefs::PrefsStore> _prefs;
+  std::unique_ptr<Engine::Services::CallLog> _sdkLog;
+  std::unique_ptr<Engine::Services::AdsSdk> _ads;
+  std::unique_ptr<Engine::Services::Haptics> _haptics;
+  std::unique_ptr<Engine::Content::Loader> _content;
+  std::unique_ptr<Engine::Runtime> _runtime;
+  std::vector<SceneChange> _sceneHistory;
+  int _frames = 0;
+  int _errorsAtStart = 0;
+};
+
+}  // namespace Lanternfold

@@ -1,0 +1,118 @@
+// Entity-component-system throughput, reported per entity (items/s, or ns per item from the
+// time column divided by the item count).
+#include <benchmark/benchmark.h>
+
+#include "engine/ecs/Systems.h"
+
+namespace {
+
+using namespace Engine::Ecs;
+
+struct Position {
+  float X = 0, Y = 0, Z = 0;
+};
+struct Velocity {
+  float X = 1, Y = 0, Z = 0;
+};
+struct Frozen {};
+struct HitSignal {
+  int Damage = 0;
+};
+
+// Moving entities, one in ten frozen, plus some that only have a position.
+void Populate(World& world, int count) {
+  auto& positions = world.GetPool<Position>();
+  auto& velocities = world.GetPool<Velocity>();
+  auto& frozen = world.GetPool<Frozen>();
+  for (int i = 0; i < count; ++i) {
+    const Entity e = world.NewEntity();
+    positions.Add(e);
+    if (i % 7 != 0) {
+      velocities.Add(e);
+    }
+    if (i % 10 == 0) {
+      frozen.Add(e);
+    }
+  }
+}
+
+void BM_IterateTwoComponentsOneExclude(benchmark::State& state) {
+  World world;
+  Populate(world, static_cast<int>(state.range(0)));
+  Filter& moving = world.Filter<Position, Velocity>().Exc<Frozen>().End();
+  auto& positions = world.GetPool<Position>();
+  auto& velocities = world.GetPool<Velocity>();
+  for (auto _ : state) {
+    for (const Entity e : moving) {
+      Position& p = positions.Get(e);
+      const Velocity& v = velocities.Get(e);
+      p.X += v.X;
+      p.Y += v.Y;
+      p.Z += v.Z;
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * moving.GetEntitiesCount());
+}
+BENCHMARK(BM_IterateTwoComponentsOneExclude)->Arg(10000)->Arg(100000);
+
+class MarkHits : public ISystem {
+ public:
+  void Init(Systems& systems) override {
+    _targets = &systems.GetWorld().Filter<Position>().Exc<Frozen>().End();
+    _hits = &systems.GetWorld().GetPool<HitSignal>();
+  }
+  void Run(Systems&) override {
+    for (const Entity e : *_targets) {
+      _hits->Add(e).Damage = 1;
+    }
+  }
+
+ private:
+  Filter* _targets = nullptr;
+  Pool<HitSignal>* _hits = nullptr;
+};
+
+// A filter over the signal as well, so that each add and removal also updates a filter.
+void BM_OneFrameAddAndDelHere(benchmark::State& state) {
+  World world;
+  auto& positions = world.GetPool<Position>();
+  for (int i = 0; i < state.range(0); ++i) {
+    positions.Add(world.NewEntity());
+  }
+  Filter& hit = world.Filter<HitSignal, Position>().End();
+  Systems systems(world);
+  systems.Add<MarkHits>();
+  systems.DelHere<HitSignal>();
+  systems.Init();
+  for (auto _ : state) {
+    systems.Run();
+  }
+  benchmark::DoNotOptimize(hit.GetEntitiesCount());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  systems.Destroy();
+}
+BENCHMARK(BM_OneFrameAddAndDelHere)->Arg(1000);
+
+void BM_CreateAndDestroyEntities(benchmark::State& state) {
+  World world;
+  Filter& moving = world.Filter<Position, Velocity>().Exc<Frozen>().End();
+  auto& positions = world.GetPool<Position>();
+  auto& velocities = world.GetPool<Velocity>();
+  std::vector<Entity> made(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    for (Entity& e : made) {
+      e = world.NewEntity();
+      positions.Add(e);
+      velocities.Add(e);
+    }
+    for (const Entity e : made) {
+      world.DelEntity(e);
+    }
+  }
+  benchmark::DoNotOptimize(moving.GetEntitiesCount());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CreateAndDestroyEntities)->Arg(1000);
+
+}  // namespace

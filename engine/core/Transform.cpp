@@ -1,0 +1,169 @@
+// Transform maths and reparenting. World values are computed from the local ones on demand;
+// nothing is cached, so there is nothing to invalidate when a parent moves.
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRuntime.h"
+
+namespace Engine {
+namespace {
+
+glm::mat4 LocalMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  return glm::translate(glm::mat4{1.0f}, position) * glm::mat4_cast(rotation) *
+         glm::scale(glm::mat4{1.0f}, scale);
+}
+
+float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+}  // namespace
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+  const glm::mat4 local = LocalMatrix(_localPosition, _localRotation, _localScale);
+  return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::GetPosition() const {
+  if (_parent == nullptr) return _localPosition;
+  return glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+}
+
+void Transform::SetPosition(glm::vec3 position) {
+  if (_parent == nullptr) {
+    _localPosition = position;
+  } else {
+    _localPosition = glm::vec3(glm::inverse(_parent->LocalToWorldMatrix()) * glm::vec4(position, 1.0f));
+  }
+}
+
+glm::quat Transform::GetRotation() const {
+  return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(glm::quat rotation) {
+  _localRotation = glm::normalize(_parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation
+                                                     : rotation);
+}
+
+glm::vec3 Transform::GetLossyScale() const {
+  // Component-wise, as the classic engine's lossy scale: exact unless a rotated parent skews.
+  return _parent != nullptr ? _parent->GetLossyScale() * _localScale : _localScale;
+}
+
+glm::vec3 Transform::GetEulerAngles() const { return Math::ToEuler(GetRotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Math::Euler(degrees)); }
+glm::vec3 Transform::GetLocalEulerAngles() const { return Math::ToEuler(_localRotation); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = Math::Euler(degrees); }
+
+glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3{0, 0, 1}; }
+glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3{1, 0, 0}; }
+glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3{0, 1, 0}; }
+
+void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 up) {
+  const glm::vec3 direction = worldPoint - GetPosition();
+  if (glm::dot(direction, direction) < 1e-12f) return;  // looking at itself keeps the rotation
+  SetRotation(Math::LookRotation(direction, up));
+}
+
+void Transform::Translate(glm::vec3 delta) { SetPosition(GetPosition() + delta); }
+
+void Transform::Rotate(glm::vec3 eulerDegrees) {
+  _localRotation = glm::normalize(_localRotation * Math::Euler(eulerDegrees));
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
+  return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+  return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return GetRotation() * local; }
+
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
+  return glm::inverse(GetRotation()) * world;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  GameObject& object = *_owner;
+  if (parent != nullptr && parent->IsChildOf(*this)) {
+    Log::Error(fmt::format("Cannot parent '{}' under its own descendant '{}'", object.GetName(),
+                           parent->GetGameObject().GetName()));
+    return;
+  }
+  if (_parent == nullptr && object._scene == nullptr) {
+    Log::Error(fmt::format("'{}' is the root of a detached tree; its owner keeps it", object.GetName()));
+    return;
+  }
+  Scene* scene = parent != nullptr ? parent->_owner->_scene : object._scene;
+  if (parent == nullptr && scene == nullptr) {
+    Log::Error(fmt::format("'{}' belongs to a detached tree and cannot become a root", object.GetName()));
+    return;
+  }
+
+  const glm::vec3 position = GetPosition();
+  const glm::quat rotation = GetRotation();
+  const glm::vec3 scale = GetLossyScale();
+  SceneRuntime::Unlink(object);
+  SceneRuntime::Link(object, parent, scene);
+  if (worldPositionStays) {
+    SetPosition(position);
+    SetRotation(rotation);
+    const glm::vec3 parentScale = parent != nullptr ? parent->GetLossyScale() : glm::vec3{1.0f};
+    _localScale = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                   SafeDivide(scale.z, parentScale.z)};
+  }
+  SceneRuntime::SyncTree(object);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (name.empty()) continue;
+    const auto& children = current->_children;
+    auto it = std::find_if(children.begin(), children.end(),
+                           [&](const Transform* child) { return child->_owner->GetName() == name; });
+    if (it == children.end()) return nullptr;
+    current = *it;
+  }
+  return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (_parent != nullptr) {
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  }
+  if (const Scene* scene = _owner->_scene) {
+    const auto& roots = scene->GetRootGameObjects();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), _owner) - roots.begin());
+  }
+  return 0;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t != nullptr; t = t->_parent) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+Transform& Transform::GetRoot() {
+  Transform* t = this;
+  while (t->_parent != nullptr) t = t->_parent;
+  return *t;
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+// A transform in the parent-child tree. Space is left-handed with +Y up, +Z forward, +X
+// right; Euler angles are degrees applied Z, then X, then Y. World values are derived from the
+// local ones through the parents.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& GetGameObject() const { return *_owner; }
+
+  glm::vec3 GetPosition() const;
+  void SetPosition(glm::vec3 position);
+  glm::quat GetRotation() const;
+  void SetRotation(glm::quat rotation);
+  glm::vec3 GetLocalPosition() const { return _localPosition; }
+  void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+  glm::quat GetLocalRotation() const { return _localRotation; }
+  void SetLocalRotation(glm::quat r) { _localRotation = r; }
+  glm::vec3 GetLocalScale() const { return _localScale; }
+  void SetLocalScale(glm::vec3 s) { _localScale = s; }
+  glm::vec3 GetLossyScale() const;
+  glm::vec3 GetEulerAngles() const;          // degrees, in 0..360
+  void SetEulerAngles(glm::vec3 degrees);
+  glm::vec3 GetLocalEulerAngles() const;
+  void SetLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 Forward() const;
+  glm::vec3 Right() const;
+  glm::vec3 Up() const;
+  void LookAt(glm::vec3 worldPoint, glm::vec3 up = {0, 1, 0});
+  void Translate(glm::vec3 delta);           // world space
+  void Rotate(glm::vec3 eulerDegrees);       // local space
+
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+  glm::vec3 TransformDirection(glm::vec3 local) const;
+  glm::vec3 InverseTransformDirection(glm::vec3 world) const;
+  glm::mat4 LocalToWorldMatrix() const;
+
+  Transform* GetParent() const { return _parent; }
+  // Reparents, keeping the world pose when worldPositionStays (the engine's default).
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& GetChildren() const { return _children; }
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
+  Transform* Find(std::string_view path) const;  // "a/b/c" relative to this
+  int GetSiblingIndex() const;  // among the parent's children, or the scene's roots
+  bool IsChildOf(const Transform& other) const;  // self counts
+  Transform& GetRoot();
+
+ private:
+  friend class GameObject;
+  friend class SceneRuntime;
+  GameObject* _owner;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace Engine

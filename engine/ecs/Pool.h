@@ -1,0 +1,88 @@
+// One pool per component type and world. Components are default-constructed value types kept
+// in fixed-size pages, so a reference to one stays valid while other entities come and go.
+// When a component leaves its entity it is reset for reuse: by the type's own
+// `static void AutoReset(T&)` if it has one (which may keep buffers or release engine objects),
+// otherwise by assigning T{}.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ecs/PoolBase.h"
+#include "engine/ecs/TypeIndex.h"
+
+namespace Engine::Ecs {
+
+template <class T>
+concept AutoResettable = requires(T& component) { T::AutoReset(component); };
+
+template <class T>
+class Pool final : public IPool {
+  static_assert(std::is_default_constructible_v<T>, "components are default-constructed");
+
+ public:
+  explicit Pool(World& world) : IPool(world, Detail::TypeIndex<T>()) {}
+
+  T& Add(Entity e) {
+    assert(!Has(e) && "the entity already has this component");
+    if (Has(e)) {
+      return At(SlotOf(e));
+    }
+    return At(Attach(e));
+  }
+  T& Get(Entity e) {
+    assert(Has(e) && "the entity does not have this component");
+    return At(SlotOf(e));
+  }
+  const T& Get(Entity e) const {
+    assert(Has(e) && "the entity does not have this component");
+    return At(SlotOf(e));
+  }
+  T& GetOrAdd(Entity e) { return Has(e) ? At(SlotOf(e)) : At(Attach(e)); }
+
+ private:
+  // About 16 KiB per page, a power of two so that a slot splits with a shift and a mask.
+  static constexpr std::size_t kPageSize =
+      std::bit_floor(std::max<std::size_t>(16, 16384 / sizeof(T)));
+  static constexpr int kPageShift = std::countr_zero(kPageSize);
+  static constexpr bool kTag = std::is_empty_v<T>;
+
+  T& At(int slot) {
+    if constexpr (kTag) {
+      return _tag;
+    } else {
+      return _pages[static_cast<std::size_t>(slot) >> kPageShift]
+                   [static_cast<std::size_t>(slot) & (kPageSize - 1)];
+    }
+  }
+  const T& At(int slot) const { return const_cast<Pool*>(this)->At(slot); }
+
+  void OnNewSlot(int slot) override {
+    if constexpr (!kTag) {
+      if (static_cast<std::size_t>(slot) >> kPageShift >= _pages.size()) {
+        _pages.push_back(std::make_unique<T[]>(kPageSize));
+      }
+    }
+  }
+
+  void ResetSlot(int slot) override {
+    T& component = At(slot);
+    if constexpr (AutoResettable<T>) {
+      T::AutoReset(component);
+    } else if constexpr (!kTag) {
+      component = T{};
+    }
+  }
+
+  std::vector<std::unique_ptr<T[]>> _pages;
+  // Field-less tags need no storage: every holder shares this one.
+  struct NoTag {};
+  [[no_unique_address]] std::conditional_t<kTag, T, NoTag> _tag{};
+};
+
+}  // namespace Engine::Ecs

@@ -1,0 +1,93 @@
+// A group of systems, run in the order they were added. A group is itself a system, so groups
+// nest: a nested group runs all of its members at its place in the parent.
+//
+// Objects injected into a group are kept until Init, then offered (with the group's world) to
+// every system of the group and of every group nested in it, however deep; a nested group adds
+// its own objects and world on top of what its parents offer. Injection may happen at any time
+// before Init, including after the systems that receive it were added.
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/ecs/DelHereSystem.h"
+#include "engine/ecs/ISystem.h"
+#include "engine/ecs/Injector.h"
+#include "engine/ecs/World.h"
+
+namespace Engine::Ecs {
+
+class Systems : public ISystem {
+ public:
+  explicit Systems(World& world, std::string name = "");
+  Systems(const Systems&) = delete;
+  Systems& operator=(const Systems&) = delete;
+  ~Systems() override;
+
+  const std::string& GetName() const { return _name; }
+  World& GetWorld() { return *_world; }
+
+  // Appends in run order; returns *this.
+  Systems& Add(std::unique_ptr<ISystem> system);
+  // Constructs a system in place, appends it, and returns it.
+  template <class T, class... A>
+  T& Add(A&&... args) {
+    static_assert(std::is_base_of_v<ISystem, T>, "only systems can be added to a group");
+    auto system = std::make_unique<T>(std::forward<A>(args)...);
+    T& result = *system;
+    Add(std::unique_ptr<ISystem>(std::move(system)));
+    return result;
+  }
+  // A one-frame removal at this point of the run: deletes every T from every entity.
+  template <class T>
+  Systems& DelHere() {
+    Add<DelHereSystem<T>>(*_world);
+    return *this;
+  }
+
+  template <class T>
+  Systems& Inject(T* object) {
+    assert(!_initialized && "inject before Init");
+    _injected.Add(object);
+    return *this;
+  }
+  // Injects under T and also under its base Base, for fields declared with the base type.
+  template <class T, class Base>
+  Systems& InjectAs(T* object) {
+    static_assert(std::is_base_of_v<Base, T>, "InjectAs needs a base of the object's type");
+    Inject(object);
+    _injected.Add(static_cast<Base*>(object));
+    return *this;
+  }
+
+  // Injects the whole tree, then runs every Init step in order.
+  void Init();
+  void Run();
+  // Runs every Destroy step in order, then drops the systems. A second call does nothing.
+  void Destroy();
+
+  // Direct members, in run order.
+  const std::vector<ISystem*>& GetAllSystems() const { return _all; }
+
+  // As a member of a parent group.
+  void Inject(Injector& parent) override;
+  void Init(Systems& parent) override;
+  void Run(Systems& parent) override;
+  void Destroy(Systems& parent) override;
+
+ private:
+  void InitMembers();
+
+  World* _world;
+  std::string _name;
+  std::vector<std::unique_ptr<ISystem>> _owned;
+  std::vector<ISystem*> _all;
+  Injector _injected;
+  bool _initialized = false;
+};
+
+}  // namespace Engine::Ecs

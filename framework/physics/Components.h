@@ -1,0 +1,28 @@
+// One-frame contact components made by the physics listeners. Contacts arrive from the physics
+// step between runs of the groups, so each is seen by the whole next run and removed at the end
+// of that frame. Only the last contact of a frame survives on an entity.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
+#include "engine/ecs/Entity.h"
+#include "engine/physics/Collider.h"
+
+namespace Modules::Physics {
+
+struct Triggered {
+  // The other collider of the contact.
+  Engine::Ref<Engine::Collider> Collider;
+  // The entity of the other collider's object (or of its nearest linked parent), or null.
+  Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
+};
+
+struct Collidied {
+  Engine::Collision Collision;
+  Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
+};
+
+}  // namespace Modules::Physics
+
+LF_TYPE_NAME(Modules::Physics::Triggered, "Modules.Physics.Triggered");
+LF_TYPE_NAME(Modules::Physics::Collidied, "Modules.Physics.Collidied");

@@ -1,0 +1,41 @@
+// Haptics through the vibration switch, and the pointer position.
+#include "framework/utils/Misc.h"
+
+#include <utility>
+
+#include "engine/services/Services.h"
+#include "framework/vibro/VibroSettings.h"
+
+namespace Modules::Utils::Misc {
+
+namespace {
+std::function<glm::vec2()>& PointerSource() {
+  static std::function<glm::vec2()> source;
+  return source;
+}
+std::function<glm::vec2()>& ScreenSizeSource() {
+  static std::function<glm::vec2()> source;
+  return source;
+}
+}  // namespace
+
+void PlayVibro(std::string_view preset) {
+  if (!Vibro::VibroSettings::VibroEnabled) return;
+  Engine::Services::HapticsService().PlayPreset(preset);
+}
+
+glm::vec2 FingerPos() {
+  const glm::vec2 pointer = PointerSource() ? PointerSource()() : glm::vec2{0.0f};
+  const glm::vec2 screen = ScreenSizeSource() ? ScreenSizeSource()() : glm::vec2{1.0f};
+  return pointer / screen;
+}
+
+void SetPointerSource(std::function<glm::vec2()> pointerPixels) {
+  PointerSource() = std::move(pointerPixels);
+}
+
+void SetScreenSizeSource(std::function<glm::vec2()> screenPixels) {
+  ScreenSizeSource() = std::move(screenPixels);
+}
+
+}  // namespace Modules::Utils::Misc

@@ -1,0 +1,16 @@
+// The game's content types. Each feature adds its own registrations here as it lands.
+#include "game/Registration.h"
+
+#include "framework/Registration.h"
+
+namespace Modules::QX {
+
+void RegisterGameTypes() {
+  static const bool registered = [] {
+    Modules::RegisterFrameworkTypes();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace Modules::QX

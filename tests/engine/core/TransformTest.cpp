@@ -1,0 +1,133 @@
+// Transform maths through a parent chain, Euler conventions and reparenting.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Math::Euler;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+struct Rig {
+  std::unique_ptr<GameObject> root = Engine::CreateDetached("root");
+  GameObject& child = Engine::CreateChild(root->GetTransform(), "child");
+  Rig() {
+    auto& r = root->GetTransform();
+    r.SetLocalPosition({10, 0, 0});
+    r.SetLocalRotation(Euler({0, 90, 0}));
+    r.SetLocalScale({2, 2, 2});
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+  }
+};
+
+TEST(Transform, WorldValuesFollowTheParent) {
+  Rig rig;
+  auto& t = rig.child.GetTransform();
+  // +Z of the parent points along world +X; the parent's scale doubles the offset.
+  ExpectNear(t.GetPosition(), {12, 0, 0});
+  ExpectNear(t.Forward(), {1, 0, 0});
+  ExpectNear(t.Right(), {0, 0, -1});
+  ExpectNear(t.GetLossyScale(), {2, 2, 2});
+  ExpectNear(rig.root->GetTransform().TransformPoint({0, 0, 1}), {12, 0, 0});
+  ExpectNear(rig.root->GetTransform().TransformDirection({0, 0, 1}), {1, 0, 0});
+}
+
+TEST(Transform, WorldAndLocalRoundTrip) {
+  Rig rig;
+  auto& t = rig.child.GetTransform();
+  const glm::vec3 world{3, 4, -5};
+  t.SetPosition(world);
+  ExpectNear(t.GetPosition(), world);
+  ExpectNear(t.GetLocalPosition(), {2.5f, 2.0f, -3.5f});  // inverse of parent: rotate -90 Y, halve
+  const glm::quat rotation = Euler({10, 20, 30});
+  t.SetRotation(rotation);
+  EXPECT_NEAR(Engine::Math::Angle(t.GetRotation(), rotation), 0.0f, 0.01f);
+
+  const auto& r = rig.root->GetTransform();
+  for (glm::vec3 p : {glm::vec3{0, 0, 0}, glm::vec3{1, 2, 3}, glm::vec3{-7, 0.5f, 9}}) {
+    ExpectNear(r.InverseTransformPoint(r.TransformPoint(p)), p);
+    ExpectNear(r.InverseTransformDirection(r.TransformDirection(p)), p);
+  }
+}
+
+TEST(Transform, EulerAnglesAreDegreesInZeroTo360) {
+  auto go = Engine::CreateDetached("e");
+  auto& t = go->GetTransform();
+  t.SetEulerAngles({-90, 0, 0});
+  ExpectNear(t.GetEulerAngles(), {270, 0, 0}, 1e-3f);
+  t.SetLocalEulerAngles({30, 200, 45});
+  ExpectNear(t.GetLocalEulerAngles(), {30, 200, 45}, 1e-3f);
+  t.Rotate({0, 90, 0});
+  ExpectNear(t.GetRotation() * glm::vec3{0, 0, 1}, Euler({30, 200, 45}) * Euler({0, 90, 0}) * glm::vec3{0, 0, 1});
+}
+
+TEST(Transform, LookAtTurnsForwardToThePoint) {
+  auto go = Engine::CreateDetached("eye");
+  auto& t = go->GetTransform();
+  t.SetPosition({1, 0, 1});
+  t.LookAt({1, 0, -4});
+  ExpectNear(t.Forward(), {0, 0, -1});
+  ExpectNear(t.Up(), {0, 1, 0});
+  t.LookAt({1, 0, 1});  // its own position: unchanged
+  ExpectNear(t.Forward(), {0, 0, -1});
+}
+
+TEST(Transform, SetParentKeepsWorldPoseOrLocalValues) {
+  Rig rig;
+  GameObject& other = Engine::CreateChild(rig.root->GetTransform(), "other");
+  auto& t = other.GetTransform();
+  t.SetPosition({0, 5, 0});
+  t.SetRotation(Euler({0, 45, 0}));
+
+  t.SetLocalScale({3, 3, 3});
+  rig.child.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  t.SetParent(&rig.child.GetTransform(), true);
+  ExpectNear(t.GetPosition(), {0, 5, 0});
+  EXPECT_NEAR(Engine::Math::Angle(t.GetRotation(), Euler({0, 45, 0})), 0.0f, 0.01f);
+  ExpectNear(t.GetLossyScale(), {6, 6, 6});
+  ExpectNear(t.GetLocalScale(), {6, 6, 6});
+
+  const glm::vec3 local = t.GetLocalPosition();
+  t.SetParent(&rig.root->GetTransform(), false);
+  ExpectNear(t.GetLocalPosition(), local);
+  EXPECT_EQ(t.GetParent(), &rig.root->GetTransform());
+}
+
+TEST(Transform, ReparentingRejectsCyclesAndDetachedRoots) {
+  Rig rig;
+  Engine::Log::SetConsoleEnabled(false);
+  const int errors = Engine::Log::ErrorCount();
+  rig.root->GetTransform().SetParent(&rig.child.GetTransform());
+  EXPECT_EQ(rig.root->GetTransform().GetParent(), nullptr);
+  rig.child.GetTransform().SetParent(nullptr);  // would leave it without an owner
+  EXPECT_EQ(rig.child.GetTransform().GetParent(), &rig.root->GetTransform());
+  EXPECT_EQ(Engine::Log::ErrorCount(), errors + 2);
+}
+
+TEST(Transform, FindSiblingIndexAndIsChildOf) {
+  auto root = Engine::CreateDetached("root");
+  auto& r = root->GetTransform();
+  GameObject& a = Engine::CreateChild(r, "a");
+  GameObject& b = Engine::CreateChild(r, "b");
+  GameObject& deep = Engine::CreateChild(Engine::CreateChild(b.GetTransform(), "c").GetTransform(), "d");
+  EXPECT_EQ(r.Find("b/c/d"), &deep.GetTransform());
+  EXPECT_EQ(r.Find("a"), &a.GetTransform());
+  EXPECT_EQ(r.Find("b/x"), nullptr);
+  EXPECT_EQ(r.Find(""), &r);
+  EXPECT_EQ(a.GetTransform().GetSiblingIndex(), 0);
+  EXPECT_EQ(b.GetTransform().GetSiblingIndex(), 1);
+  EXPECT_TRUE(deep.GetTransform().IsChildOf(r));
+  EXPECT_TRUE(r.IsChildOf(r));
+  EXPECT_FALSE(a.GetTransform().IsChildOf(b.GetTransform()));
+  EXPECT_EQ(&deep.GetTransform().GetRoot(), &r);
+}
+
+}  // namespace

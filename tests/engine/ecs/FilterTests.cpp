@@ -1,0 +1,184 @@
+// Filters: membership, entry order, and what a pass sees while the world changes under it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ecs/World.h"
+
+namespace Engine::Ecs {
+namespace {
+
+struct A {};
+struct B {
+  int Value = 0;
+};
+struct C {};
+
+std::vector<Entity> Members(const Filter& filter) {
+  std::vector<Entity> out;
+  for (const Entity e : filter) {
+    out.push_back(e);
+  }
+  return out;
+}
+
+bool IsMember(const Filter& filter, Entity e) {
+  for (const Entity m : filter) {
+    if (m == e) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class EcsFilter : public ::testing::Test {
+ protected:
+  Entity Make(bool a, bool b, bool c) {
+    const Entity e = world.NewEntity();
+    if (a) world.GetPool<A>().Add(e);
+    if (b) world.GetPool<B>().Add(e);
+    if (c) world.GetPool<C>().Add(e);
+    return e;
+  }
+  Entity MakeAB() { return Make(true, true, false); }
+
+  World world;
+  Filter& ab = world.Filter<A, B>().Exc<C>().End();
+};
+
+TEST_F(EcsFilter, MembershipFollowsIncludesAndExcludes) {
+  struct Case {
+    bool HasA, HasB, HasC, Member;
+  };
+  const Case cases[] = {
+      {true, true, false, true},  {true, false, false, false}, {false, true, false, false},
+      {true, true, true, false},  {false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.HasA << c.HasB << c.HasC);
+    const Entity e = Make(c.HasA, c.HasB, c.HasC);
+    EXPECT_EQ(IsMember(ab, e), c.Member);
+    world.DelEntity(e);
+    EXPECT_EQ(ab.GetEntitiesCount(), 0);
+  }
+}
+
+TEST_F(EcsFilter, MembershipChangesWithEveryAddAndRemoval) {
+  const Entity e = Make(true, false, false);
+  world.GetPool<B>().Add(e);
+  EXPECT_TRUE(IsMember(ab, e));
+  world.GetPool<C>().Add(e);
+  EXPECT_FALSE(IsMember(ab, e));
+  world.GetPool<C>().Del(e);
+  EXPECT_TRUE(IsMember(ab, e));
+  world.GetPool<A>().Del(e);
+  EXPECT_FALSE(IsMember(ab, e));
+  EXPECT_EQ(ab.GetEntitiesCount(), 0);
+}
+
+TEST_F(EcsFilter, SameSetsGiveTheSameFilterInAnyOrder) {
+  EXPECT_EQ((&world.Filter<B, A>().Exc<C>().End()), &ab);
+  EXPECT_EQ((&world.Filter<A, B, A>().Exc<C, C>().End()), &ab);
+  EXPECT_NE((&world.Filter<A, B>().End()), &ab);
+  EXPECT_NE(&world.Filter<A>().Exc<C>().End(), &ab);
+  EXPECT_EQ(&ab.GetWorld(), &world);
+}
+
+TEST_F(EcsFilter, ANewFilterTakesInTheEntitiesThatAlreadyMatch) {
+  const Entity e0 = Make(true, false, false);
+  const Entity e1 = Make(true, false, true);
+  const Entity e2 = Make(true, true, false);
+  Filter& onlyA = world.Filter<A>().Exc<C>().End();
+  EXPECT_EQ(Members(onlyA), (std::vector<Entity>{e0, e2}));
+  (void)e1;
+}
+
+TEST_F(EcsFilter, KeepsEntryOrderAcrossRemovalsAndReentry) {
+  std::vector<Entity> e;
+  for (int i = 0; i < 6; ++i) {
+    e.push_back(MakeAB());
+  }
+  world.DelEntity(e[1]);
+  world.GetPool<C>().Add(e[3]);  // leaves
+  world.GetPool<B>().Del(e[5]);
+  const Entity late = MakeAB();
+  world.GetPool<C>().Del(e[3]);  // re-enters at the end
+  world.GetPool<B>().Add(e[5]);
+  const std::vector<Entity> expected{e[0], e[2], e[4], late, e[3], e[5]};
+  EXPECT_EQ(Members(ab), expected);
+  EXPECT_EQ(ab.GetEntitiesCount(), 6);
+
+  const auto raw = ab.GetRawEntities();
+  EXPECT_EQ(std::vector<Entity>(raw.begin(), raw.end()), expected);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(ab.At(i), expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(ab[i], expected[static_cast<std::size_t>(i)]);
+  }
+}
+
+TEST_F(EcsFilter, PassSkipsLeaversAndDoesNotVisitNewcomers) {
+  std::vector<Entity> e;
+  for (int i = 0; i < 6; ++i) {
+    e.push_back(MakeAB());
+  }
+  std::vector<Entity> visited;
+  std::vector<Entity> newcomers;
+  for (const Entity m : ab) {
+    visited.push_back(m);
+    if (m == e[0]) {
+      world.DelEntity(e[1]);           // ahead of the pass: skipped
+      world.GetPool<C>().Add(e[2]);    // leaves by exclusion: skipped
+      newcomers.push_back(MakeAB());   // enters: not this pass
+    }
+    if (m == e[3]) {
+      world.DelEntity(m);              // the current one
+      world.GetPool<C>().Del(e[2]);    // re-enters behind the pass
+      world.GetPool<A>().Del(e[4]);
+      world.GetPool<A>().Add(e[4]);    // leaves and re-enters: not visited again
+    }
+  }
+  EXPECT_EQ(visited, (std::vector<Entity>{e[0], e[3], e[5]}));
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{e[0], e[5], newcomers[0], e[2], e[4]}));
+}
+
+TEST_F(EcsFilter, NestedPassesOverTheSameFilter) {
+  std::vector<Entity> e;
+  for (int i = 0; i < 4; ++i) {
+    e.push_back(MakeAB());
+  }
+  int pairs = 0;
+  std::vector<Entity> outer;
+  for (const Entity m : ab) {
+    outer.push_back(m);
+    for (const Entity n : ab) {
+      ++pairs;
+      if (m == e[0] && n == e[1]) {
+        world.DelEntity(e[2]);
+      }
+    }
+    // Positional access skips holes while passes are running.
+    EXPECT_EQ(ab.At(ab.GetEntitiesCount() - 1), e[3]);
+  }
+  EXPECT_EQ(outer, (std::vector<Entity>{e[0], e[1], e[3]}));
+  EXPECT_EQ(pairs, 3 + 3 + 3);  // the first inner pass stopped seeing e[2] after deleting it
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{e[0], e[1], e[3]}));
+}
+
+TEST_F(EcsFilter, RawEntitiesShowHolesOnlyDuringAPass) {
+  const Entity e0 = MakeAB();
+  const Entity e1 = MakeAB();
+  const Entity e2 = MakeAB();
+  for (const Entity m : ab) {
+    if (m == e0) {
+      world.DelEntity(e1);
+      const auto raw = ab.GetRawEntities();
+      EXPECT_EQ(std::vector<Entity>(raw.begin(), raw.end()),
+                (std::vector<Entity>{e0, NullEntity, e2}));
+    }
+  }
+  const auto raw = ab.GetRawEntities();
+  EXPECT_EQ(std::vector<Entity>(raw.begin(), raw.end()), (std::vector<Entity>{e0, e2}));
+}
+
+}  // namespace
+}  // namespace Engine::Ecs

@@ -1,0 +1,173 @@
+// Entity lifetimes, generations and stored references.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ecs/World.h"
+
+namespace Engine::Ecs {
+namespace {
+
+struct Health {
+  int Value = 100;
+};
+struct Armor {
+  int Value = 0;
+};
+
+TEST(EcsWorld, FreedIndexesAreRecycledWithANewGeneration) {
+  World world;
+  const Entity a = world.NewEntity();
+  const Entity b = world.NewEntity();
+  EXPECT_NE(a, b);
+  const int genA = world.GetEntityGen(a);
+
+  world.DelEntity(a);
+  EXPECT_FALSE(world.IsEntityAlive(a));
+  EXPECT_TRUE(world.IsEntityAlive(b));
+
+  const Entity c = world.NewEntity();
+  EXPECT_EQ(c, a);
+  EXPECT_NE(world.GetEntityGen(c), genA);
+  EXPECT_EQ(world.GetComponentsCount(c), 0);
+}
+
+TEST(EcsWorld, AliveCheckRejectsOutOfRangeAndNull) {
+  World world;
+  EXPECT_FALSE(world.IsEntityAlive(NullEntity));
+  EXPECT_FALSE(world.IsEntityAlive(0));
+  world.NewEntity();
+  EXPECT_TRUE(world.IsEntityAlive(0));
+  EXPECT_FALSE(world.IsEntityAlive(1));
+}
+
+TEST(EcsWorld, EntityLosingItsLastComponentIsDestroyedButAFreshOneStays) {
+  World world;
+  auto& health = world.GetPool<Health>();
+  auto& armor = world.GetPool<Armor>();
+  const Entity fresh = world.NewEntity();
+  const Entity e = world.NewEntity();
+  health.Add(e);
+  armor.Add(e);
+  EXPECT_EQ(world.GetComponentsCount(e), 2);
+
+  health.Del(e);
+  EXPECT_TRUE(world.IsEntityAlive(e));
+  armor.Del(e);
+  EXPECT_FALSE(world.IsEntityAlive(e));
+  EXPECT_TRUE(world.IsEntityAlive(fresh));
+
+  armor.Del(e);  // already gone: no-op
+  EXPECT_FALSE(world.IsEntityAlive(e));
+}
+
+TEST(EcsWorld, DelEntityRemovesEveryComponent) {
+  World world;
+  const Entity e = world.NewEntity();
+  world.GetPool<Health>().Add(e);
+  world.GetPool<Armor>().Add(e);
+  world.DelEntity(e);
+  EXPECT_FALSE(world.GetPool<Health>().Has(e));
+  EXPECT_FALSE(world.GetPool<Armor>().Has(e));
+  EXPECT_EQ(world.GetPool<Health>().Count(), 0);
+
+  // The recycled index starts empty.
+  const Entity again = world.NewEntity();
+  ASSERT_EQ(again, e);
+  EXPECT_FALSE(world.GetPool<Health>().Has(again));
+}
+
+TEST(EcsWorld, GetAllEntitiesListsTheLiveOnes) {
+  World world;
+  for (int i = 0; i < 5; ++i) {
+    world.NewEntity();
+  }
+  world.DelEntity(1);
+  world.DelEntity(3);
+  std::vector<Entity> all{42};
+  EXPECT_EQ(world.GetAllEntities(all), 3);
+  EXPECT_EQ(all, (std::vector<Entity>{0, 2, 4}));
+}
+
+TEST(EcsWorld, DestroyEndsEveryEntityAndTheWorld) {
+  World world;
+  const Entity e = world.NewEntity();
+  world.GetPool<Health>().Add(e);
+  world.NewEntity();
+  world.Destroy();
+  EXPECT_FALSE(world.IsAlive());
+  EXPECT_FALSE(world.IsEntityAlive(e));
+  world.Destroy();  // idempotent
+}
+
+// How a stored reference can go stale, and whether it still resolves.
+TEST(EcsWorld, PackedReferencesResolveOnlyToTheSameLiveEntity) {
+  struct Case {
+    const char* Name;
+    void (*Change)(World& world, Entity e);
+    bool Resolves;
+  };
+  const Case cases[] = {
+      {"untouched", [](World&, Entity) {}, true},
+      {"component changes", [](World& w, Entity e) { w.GetPool<Armor>().Add(e); }, true},
+      {"destroyed", [](World& w, Entity e) { w.DelEntity(e); }, false},
+      {"index recycled",
+       [](World& w, Entity e) {
+         w.DelEntity(e);
+         w.GetPool<Health>().Add(w.NewEntity());
+       },
+       false},
+      {"world destroyed", [](World& w, Entity) { w.Destroy(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    World world;
+    const Entity e = world.NewEntity();
+    world.GetPool<Health>().Add(e);
+    const PackedEntity packed = world.PackEntity(e);
+    const PackedEntityWithWorld withWorld = world.PackEntityWithWorld(e);
+    c.Change(world, e);
+
+    Entity out = NullEntity;
+    EXPECT_EQ(world.Unpack(packed, out), c.Resolves);
+    EXPECT_EQ(withWorld.IsAlive(), c.Resolves);
+    World* outWorld = nullptr;
+    out = NullEntity;
+    EXPECT_EQ(withWorld.Unpack(outWorld, out), c.Resolves);
+    if (c.Resolves) {
+      EXPECT_EQ(outWorld, &world);
+      EXPECT_EQ(out, e);
+    } else {
+      EXPECT_EQ(outWorld, nullptr);
+      EXPECT_EQ(out, NullEntity);
+    }
+  }
+}
+
+TEST(EcsWorld, ReferencesToADeletedWorldNothingOrADeadEntityAreNotAlive) {
+  auto world = std::make_unique<World>();
+  const Entity e = world->NewEntity();
+  world->GetPool<Health>().Add(e);
+  const PackedEntityWithWorld ref = world->PackEntityWithWorld(e);
+  ASSERT_TRUE(ref.IsAlive());
+  world.reset();
+  EXPECT_FALSE(ref.IsAlive());
+  Entity out = NullEntity;
+  EXPECT_FALSE(ref.Unpack(out));
+
+  EXPECT_FALSE(PackedEntityWithWorld{}.IsAlive());
+  // Packed after death: the index's next occupant must not answer for it.
+  World other;
+  const Entity dead = other.NewEntity();
+  other.DelEntity(dead);
+  const PackedEntity late = other.PackEntity(dead);
+  const PackedEntityWithWorld lateWithWorld = other.PackEntityWithWorld(dead);
+  ASSERT_EQ(other.NewEntity(), dead);
+  EXPECT_FALSE(other.Unpack(late, out));
+  EXPECT_FALSE(lateWithWorld.IsAlive());
+  EXPECT_FALSE(other.Unpack(PackedEntity{}, out));
+}
+
+}  // namespace
+}  // namespace Engine::Ecs
