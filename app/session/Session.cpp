@@ -1,6 +1,8 @@
 // One run of the game, from opening the data directory to the clean exit.
 #include "app/session/Session.h"
 
+#include "app/session/EngineSetup.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -11,18 +13,32 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Scheduler.h"
+#include "framework/container/AppContainer.h"
+#include "framework/currency/WalletsFacade.h"
 #include "game/Registration.h"
 
 namespace Lanternfold {
 
 namespace {
 constexpr int StartupSceneIndex = 0;
+
+// The wallets the application container holds, or none before it has installed.
+nlohmann::json WalletAmounts() {
+  nlohmann::json amounts = nlohmann::json::array();
+  auto* app = Modules::Container::AppContainer::Instance();
+  Modules::Currency::WalletsFacade* wallets = nullptr;
+  if (app != nullptr && app->SafeGetComponent<Modules::Currency::WalletsFacade>(wallets) && wallets != nullptr) {
+    for (const auto& wallet : wallets->Wallets) amounts.push_back(wallet.Amount());
+  }
+  return amounts;
 }
+}  // namespace
 
 Session::Session(SessionOptions options) : _options(std::move(options)) {
   std::error_code ec;
@@ -47,6 +63,7 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 Session::~Session() {
   // Tear the scenes down first: their objects may still reach the services and the store.
   _runtime.reset();
+  _physics.reset();
   _content.reset();
   Engine::Prefs::PlayerPrefs::Save();
   Engine::Prefs::PlayerPrefs::SetStore(nullptr);
@@ -56,6 +73,7 @@ Session::~Session() {
 }
 
 void Session::Boot() {
+  RegisterEngineTypes(_options.ContentDir);
   Modules::QX::RegisterGameTypes();
   _content = std::make_unique<Engine::Content::Loader>(_options.ContentDir);
   _content->LoadAll();
@@ -66,6 +84,8 @@ void Session::Boot() {
   _runtime->AddHook(Engine::FramePhase::Tweens, [] {
     Engine::Tween::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
   });
+  _physics = std::make_unique<Engine::Physics::PhysicsWorld>(_runtime.get());
+  InstallEngineHooks(*_runtime);
   Engine::SceneManager::LoadScene(StartupSceneIndex);
 }
 
@@ -92,6 +112,10 @@ nlohmann::json Session::Summary() const {
   summary["frames"] = _frames;
   summary["game_seconds"] = Engine::Time::Time();
   summary["errors"] = Engine::Log::ErrorCount() - _errorsAtStart;
+  // The stored progress, as the next start would read it.
+  summary["level"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_level", 0);
+  summary["world"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_world_numeric", 1);
+  summary["wallets"] = WalletAmounts();
   nlohmann::json scenes = nlohmann::json::array();
   for (const auto& change : _sceneHistory) scenes.push_back({{"frame", change.Frame}, {"name", change.Name}});
   summary["scenes"] = scenes;

@@ -20,6 +20,9 @@ class PrefsStore;
 namespace Engine::Content {
 class Loader;
 }
+namespace Engine::Physics {
+class PhysicsWorld;
+}
 namespace Engine::Services {
 class CallLog;
 class AdsSdk;
@@ -71,6 +74,7 @@ class Session {
   std::unique_ptr<Engine::Services::Haptics> _haptics;
   std::unique_ptr<Engine::Content::Loader> _content;
   std::unique_ptr<Engine::Runtime> _runtime;
+  std::unique_ptr<Engine::Physics::PhysicsWorld> _physics;
   std::vector<SceneChange> _sceneHistory;
   int _frames = 0;
   int _errorsAtStart = 0;

@@ -1,0 +1,444 @@
+// The Bullet scene: entries in and out, binding colliders to bodies, building Bullet objects,
+// and the step with its pose sync and write-back.
+#include "engine/physics/detail/BulletScene.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/Shapes.h"
+
+namespace Engine::Physics {
+namespace {
+
+constexpr int AllFilter = btBroadphaseProxy::AllFilter;
+
+// The contact rules of the header of PhysicsWorld, for one pair.
+bool CanTouch(const ColliderEntry& a, const ColliderEntry& b) {
+  if (a.Body != nullptr && a.Body == b.Body) return false;
+  if ((Detail::CollisionRow(a.Layer) & (std::uint32_t{1} << static_cast<unsigned>(b.Layer))) == 0) return false;
+  if (a.Trigger || b.Trigger) return a.Body != nullptr || b.Body != nullptr;
+  return IsSimulated(a) || IsSimulated(b);
+}
+
+int DepthOf(const Transform& transform) {
+  int depth = 0;
+  for (const Transform* t = transform.GetParent(); t != nullptr; t = t->GetParent()) ++depth;
+  return depth;
+}
+
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+  const std::size_t index = item.Index;
+  if (index + 1 != list.size()) {
+    list[index] = std::move(list.back());
+    list[index]->Index = index;
+  }
+  list.pop_back();
+}
+
+}  // namespace
+
+bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  const auto* a = static_cast<const ColliderEntry*>(static_cast<btCollisionObject*>(proxy0->m_clientObject)->getUserPointer());
+  const auto* b = static_cast<const ColliderEntry*>(static_cast<btCollisionObject*>(proxy1->m_clientObject)->getUserPointer());
+  return a != nullptr && b != nullptr && CanTouch(*a, *b);
+}
+
+bool BulletScene::Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  if (body0->hasContactResponse() && body1->hasContactResponse()) {
+    return btCollisionDispatcher::needsCollision(body0, body1);
+  }
+  return false;
+}
+
+BulletScene::BulletScene()
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<Dispatcher>(_configuration.get())),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _world(std::make_unique<StepWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get())),
+      _matrixVersion(Detail::MatrixVersion()) {
+  _world->setGravity(ToBt(_gravity));
+  _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
+  // Bounds stretched ahead of a moving collider by half its size: walkers then update the
+  // broadphase tree every few steps instead of every step.
+  _broadphase->setVelocityPrediction(0.5f);
+}
+
+BulletScene::~BulletScene() {
+  // Bullet's world must let go of the objects before they are freed.
+  for (const auto& entry : _entries) TakeOut(*entry);
+}
+
+void BulletScene::SetGravity(glm::vec3 gravity) {
+  _gravity = gravity;
+  _world->setGravity(ToBt(gravity));
+  for (const auto& body : _bodies) {
+    if (body->Driver != nullptr && body->Driver->RigidObject != nullptr && !body->Kinematic) ApplyMass(*body);
+  }
+}
+
+ColliderEntry* BulletScene::Add(Collider& collider) {
+  if (collider.GetShape().Type == ColliderShape::Kind::None) return nullptr;
+  auto owned = std::make_unique<ColliderEntry>();
+  ColliderEntry& entry = *owned;
+  entry.Owner = &collider;
+  entry.Key = KeyOf(collider.GetId());
+  entry.Index = _entries.size();
+  _entries.push_back(std::move(owned));
+  collider._entry = &entry;
+  MarkDirty(entry);
+  Refresh();  // queries see a collider from the moment it is enabled
+  return &entry;
+}
+
+void BulletScene::Remove(ColliderEntry& entry) {
+  TakeOut(entry);
+  if (entry.Dirty) std::erase(_dirty, &entry);
+  Unbind(entry);
+  entry.Owner->_entry = nullptr;
+  SwapRemove(_entries, entry);
+}
+
+void BulletScene::NoteRigidbody(ObjectId body) { _newBodies.push_back(body); }
+
+void BulletScene::ForgetRigidbody(Rigidbody& rigidbody) {
+  std::erase(_newBodies, rigidbody.GetId());
+  if (rigidbody._body == nullptr) return;
+  BodyEntry& body = *rigidbody._body;
+  // The object may be half torn down: rebinding waits for the next step.
+  for (ColliderEntry* entry : body.Colliders) {
+    entry->Body = nullptr;
+    entry->IsDriver = false;
+    MarkDirty(*entry);
+  }
+  body.Colliders.clear();
+  body.Driver = nullptr;
+  DropBody(body);
+}
+
+void BulletScene::MarkDirty(ColliderEntry& entry) {
+  if (entry.Dirty) return;
+  entry.Dirty = true;
+  _dirty.push_back(&entry);
+}
+
+void BulletScene::AdoptNewRigidbodies() {
+  for (ObjectId id : _newBodies) {
+    auto* rigidbody = dynamic_cast<Rigidbody*>(ResolveObject(id));
+    GameObject* object = rigidbody != nullptr ? rigidbody->GetGameObject() : nullptr;
+    if (object == nullptr) continue;
+    _found.clear();
+    object->GetComponentsInChildren(_found, true);
+    for (Collider* collider : _found) {
+      ColliderEntry* entry = collider->_entry;
+      if (entry == nullptr) continue;
+      const Rigidbody* bound = entry->Body != nullptr ? entry->Body->Owner : nullptr;
+      if (collider->GetAttachedRigidbody() != bound) MarkDirty(*entry);
+    }
+  }
+  _newBodies.clear();
+}
+
+void BulletScene::Poll(ColliderEntry& entry) {
+  const Collider& collider = *entry.Owner;
+  const GameObject& object = *collider.GetGameObject();
+  const WorldPose pose = PoseOf(object.GetTransform());
+  const ColliderShape shape = collider.GetShape();
+  entry.NowPosition = pose.Position + pose.Rotation * (shape.Center * pose.Scale);
+  entry.NowRotation = pose.Rotation;
+  const bool triggerChanged = collider.IsTrigger() != entry.Trigger;
+  if (triggerChanged && entry.Body != nullptr && !entry.Body->Dirty) {
+    entry.Body->Dirty = true;  // a trigger driving a body may have to hand over
+    _dirtyBodies.push_back(entry.Body);
+  }
+  if (triggerChanged || object.GetLayer() != entry.Layer || !(shape == entry.Shape) || pose.Scale != entry.Scale) {
+    MarkDirty(entry);
+  }
+}
+
+void BulletScene::PollBody(BodyEntry& body) {
+  const Rigidbody& rigidbody = *body.Owner;
+  if (rigidbody.IsKinematic() != body.Kinematic) {
+    // Every collider of the body: whether a solid pair may touch depends on it.
+    body.Kinematic = rigidbody.IsKinematic();
+    for (ColliderEntry* entry : body.Colliders) MarkDirty(*entry);
+    _simulatedDirty = true;
+  } else if (!body.Kinematic && body.Driver != nullptr && body.Driver->RigidObject != nullptr &&
+             (rigidbody.GetMass() != body.Mass || rigidbody.GetUseGravity() != body.UseGravity)) {
+    ApplyMass(body);
+  }
+}
+
+void BulletScene::Refresh() {
+  // Binding may change bodies, bodies may hand the driver over, and only then is anything built.
+  for (std::size_t i = 0; i < _dirty.size(); ++i) Bind(*_dirty[i]);
+  for (std::size_t i = 0; i < _dirtyBodies.size(); ++i) {
+    _dirtyBodies[i]->Dirty = false;
+    ChooseDriver(*_dirtyBodies[i]);
+  }
+  _dirtyBodies.clear();
+  for (std::size_t i = 0; i < _dirty.size(); ++i) Build(*_dirty[i]);
+  _dirty.clear();
+}
+
+void BulletScene::Bind(ColliderEntry& entry) {
+  Rigidbody* rigidbody = entry.Owner->GetAttachedRigidbody();
+  BodyEntry* body = rigidbody != nullptr ? &BodyFor(*rigidbody) : nullptr;
+  if (body == entry.Body) return;
+  Unbind(entry);
+  if (body != nullptr) {
+    body->Colliders.push_back(&entry);
+    if (!body->Dirty) {
+      body->Dirty = true;
+      _dirtyBodies.push_back(body);
+    }
+  }
+  entry.Body = body;
+}
+
+void BulletScene::Unbind(ColliderEntry& entry) {
+  BodyEntry* body = entry.Body;
+  if (body == nullptr) return;
+  entry.Body = nullptr;
+  entry.IsDriver = false;
+  std::erase(body->Colliders, &entry);
+  if (body->Driver == &entry) body->Driver = nullptr;
+  _simulatedDirty = true;
+  if (body->Colliders.empty()) {
+    DropBody(*body);
+  } else if (!body->Dirty) {
+    body->Dirty = true;
+    _dirtyBodies.push_back(body);
+  }
+}
+
+BodyEntry& BulletScene::BodyFor(Rigidbody& rigidbody) {
+  if (rigidbody._body != nullptr) return *rigidbody._body;
+  auto owned = std::make_unique<BodyEntry>();
+  BodyEntry& body = *owned;
+  body.Owner = &rigidbody;
+  body.Key = KeyOf(rigidbody.GetId());
+  body.Index = _bodies.size();
+  body.Kinematic = rigidbody.IsKinematic();
+  body.Depth = DepthOf(*rigidbody.GetTransform());
+  _bodies.push_back(std::move(owned));
+  rigidbody._body = &body;
+  return body;
+}
+
+void BulletScene::DropBody(BodyEntry& body) {
+  if (body.Dirty) std::erase(_dirtyBodies, &body);
+  body.Owner->_body = nullptr;
+  _simulatedDirty = true;
+  SwapRemove(_bodies, body);
+}
+
+void BulletScene::ChooseDriver(BodyEntry& body) {
+  // Solid before trigger, the body's own object before its children, then the older collider.
+  ColliderEntry* best = nullptr;
+  int bestRank = 0;
+  for (ColliderEntry* entry : body.Colliders) {
+    const int rank = (entry->Owner->IsTrigger() ? 2 : 0) +
+                     (entry->Owner->GetGameObject() == body.Owner->GetGameObject() ? 0 : 1);
+    if (best == nullptr || rank < bestRank || (rank == bestRank && entry->Key < best->Key)) {
+      best = entry;
+      bestRank = rank;
+    }
+  }
+  if (best == body.Driver) return;
+  if (body.Driver != nullptr) {
+    body.Driver->IsDriver = false;
+    MarkDirty(*body.Driver);
+  }
+  body.Driver = best;
+  if (best != nullptr) {
+    best->IsDriver = true;
+    MarkDirty(*best);
+  }
+  _simulatedDirty = true;
+}
+
+void BulletScene::Build(ColliderEntry& entry) {
+  TakeOut(entry);
+  entry.Dirty = false;
+  const Collider& collider = *entry.Owner;
+  const GameObject& object = *collider.GetGameObject();
+  const WorldPose pose = PoseOf(object.GetTransform());
+  entry.Shape = collider.GetShape();
+  entry.Scale = pose.Scale;
+  entry.Layer = object.GetLayer();
+  entry.Trigger = collider.IsTrigger();
+  entry.Position = entry.NowPosition = pose.Position + pose.Rotation * (entry.Shape.Center * pose.Scale);
+  entry.Rotation = entry.NowRotation = pose.Rotation;
+  entry.Shape3d = MakeShape(entry.Shape, entry.Scale);
+  if (entry.Shape3d == nullptr) return;
+
+  if (entry.IsDriver) {
+    BuildRigid(entry);
+    return;
+  }
+  if (entry.StaticObject == nullptr) entry.StaticObject = std::make_unique<btCollisionObject>();
+  btCollisionObject& object3d = *entry.StaticObject;
+  object3d.setCollisionShape(entry.Shape3d.get());
+  object3d.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (entry.Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  object3d.setWorldTransform(ToBt(entry.Position, entry.Rotation));
+  object3d.setInterpolationWorldTransform(object3d.getWorldTransform());
+  object3d.forceActivationState(DISABLE_DEACTIVATION);
+  object3d.setUserPointer(&entry);
+  _world->addCollisionObject(&object3d, AllFilter, AllFilter);
+  entry.Object = &object3d;
+}
+
+void BulletScene::BuildRigid(ColliderEntry& entry) {
+  BodyEntry& body = *entry.Body;
+  const Rigidbody& rigidbody = *body.Owner;
+  if (entry.RigidObject == nullptr) {
+    const btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.Shape3d.get());
+    entry.RigidObject = std::make_unique<btRigidBody>(info);
+  }
+  btRigidBody& rigid = *entry.RigidObject;
+  rigid.setCollisionShape(entry.Shape3d.get());
+  rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);  // gravity is per body (useGravity)
+  body.Kinematic = rigidbody.IsKinematic();
+  rigid.setCollisionFlags((body.Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0) |
+                          (entry.Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  rigid.setCenterOfMassTransform(ToBt(entry.Position, entry.Rotation));
+  if (body.Kinematic) {
+    rigid.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
+    rigid.updateInertiaTensor();
+    rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+  } else {
+    ApplyMass(body);
+    rigid.setLinearVelocity(ToBt(rigidbody._velocity));
+    rigid.setAngularVelocity(ToBt(rigidbody._angularVelocity));
+  }
+  rigid.forceActivationState(DISABLE_DEACTIVATION);
+  rigid.setUserPointer(&entry);
+
+  const WorldPose bodyPose = PoseOf(*rigidbody.GetTransform());
+  const glm::quat toBody = glm::inverse(bodyPose.Rotation);
+  body.OffsetRotation = toBody * entry.Rotation;
+  body.OffsetPosition = toBody * (entry.Position - bodyPose.Position);
+  body.Depth = DepthOf(*rigidbody.GetTransform());
+
+  _world->addRigidBody(&rigid);
+  entry.Object = &rigid;
+  _simulatedDirty = true;
+}
+
+void BulletScene::ApplyMass(BodyEntry& body) {
+  btRigidBody& rigid = *body.Driver->RigidObject;
+  body.Mass = body.Owner->GetMass();
+  body.UseGravity = body.Owner->GetUseGravity();
+  btVector3 inertia(0.0f, 0.0f, 0.0f);
+  rigid.getCollisionShape()->calculateLocalInertia(body.Mass, inertia);
+  rigid.setMassProps(body.Mass, inertia);
+  rigid.updateInertiaTensor();
+  rigid.setGravity(body.UseGravity ? ToBt(_gravity) : btVector3(0.0f, 0.0f, 0.0f));
+}
+
+void BulletScene::TakeOut(ColliderEntry& entry) {
+  if (entry.Object == nullptr) return;
+  _world->removeCollisionObject(entry.Object);
+  entry.Object = nullptr;
+}
+
+void BulletScene::PlaceFromTransform(ColliderEntry& entry) {
+  if (SamePose(entry.Position, entry.Rotation, entry.NowPosition, entry.NowRotation)) return;
+  entry.Position = entry.NowPosition;
+  entry.Rotation = entry.NowRotation;
+  // World transform only: for a kinematic body Bullet derives the velocity from the move.
+  entry.Object->setWorldTransform(ToBt(entry.Position, entry.Rotation));
+  _world->updateSingleAabb(entry.Object);
+}
+
+void BulletScene::Step(float deltaTime) {
+  AdoptNewRigidbodies();
+  if (Detail::MatrixVersion() != _matrixVersion) {
+    _matrixVersion = Detail::MatrixVersion();
+    for (const auto& entry : _entries) MarkDirty(*entry);
+  }
+  for (const auto& body : _bodies) PollBody(*body);
+  for (const auto& entry : _entries) Poll(*entry);
+  Refresh();
+
+  for (const auto& entry : _entries) {
+    if (entry->Object != nullptr && !(entry->IsDriver && IsSimulated(*entry))) PlaceFromTransform(*entry);
+  }
+  if (_simulatedDirty) SortSimulated();
+  for (BodyEntry* body : _simulated) PushBody(*body);
+
+  _world->stepSimulation(deltaTime, 0, deltaTime);
+
+  for (BodyEntry* body : _simulated) WriteBack(*body);
+  for (const auto& body : _bodies) {
+    if (body->Kinematic) {
+      const bool moving = body->Driver != nullptr && body->Driver->Object != nullptr;
+      body->Velocity = moving ? ToGlm(body->Driver->RigidObject->getLinearVelocity()) : glm::vec3(0.0f);
+    }
+  }
+}
+
+void BulletScene::PushBody(BodyEntry& body) {
+  ColliderEntry& entry = *body.Driver;
+  btRigidBody& rigid = *entry.RigidObject;
+  Rigidbody& rigidbody = *body.Owner;
+  // Moved by code since the last write-back: the body jumps there, as in the classic engine.
+  if (!SamePose(entry.Position, entry.Rotation, entry.NowPosition, entry.NowRotation)) {
+    entry.Position = entry.NowPosition;
+    entry.Rotation = entry.NowRotation;
+    rigid.setCenterOfMassTransform(ToBt(entry.Position, entry.Rotation));
+    _world->updateSingleAabb(&rigid);
+  }
+  rigid.setLinearVelocity(ToBt(rigidbody._velocity));
+  rigid.setAngularVelocity(ToBt(rigidbody._angularVelocity));
+  if (rigidbody._pendingForce != glm::vec3(0.0f)) {
+    rigid.applyCentralForce(ToBt(rigidbody._pendingForce));
+    rigidbody._pendingForce = glm::vec3(0.0f);
+  }
+  body.Velocity = rigidbody._velocity;
+}
+
+void BulletScene::WriteBack(BodyEntry& body) {
+  ColliderEntry& driver = *body.Driver;
+  btRigidBody& rigid = *driver.RigidObject;
+  Rigidbody& rigidbody = *body.Owner;
+  const btTransform& pose = rigid.getWorldTransform();
+  driver.Position = ToGlm(pose.getOrigin());
+  driver.Rotation = glm::normalize(ToGlm(pose.getRotation()));
+  const glm::quat rotation = driver.Rotation * glm::inverse(body.OffsetRotation);
+  Transform& transform = *rigidbody.GetTransform();
+  transform.SetPosition(driver.Position - rotation * body.OffsetPosition);
+  transform.SetRotation(rotation);
+  rigidbody._velocity = ToGlm(rigid.getLinearVelocity());
+  rigidbody._angularVelocity = ToGlm(rigid.getAngularVelocity());
+  _world->updateSingleAabb(&rigid);
+
+  // The body's other colliders ride along now, so that queries see them where the body is.
+  for (ColliderEntry* entry : body.Colliders) {
+    if (entry == &driver || entry->Object == nullptr) continue;
+    const WorldPose at = PoseOf(*entry->Owner->GetTransform());
+    entry->NowPosition = at.Position + at.Rotation * (entry->Shape.Center * at.Scale);
+    entry->NowRotation = at.Rotation;
+    PlaceFromTransform(*entry);
+  }
+}
+
+void BulletScene::SortSimulated() {
+  _simulated.clear();
+  for (const auto& body : _bodies) {
+    if (!body->Kinematic && body->Driver != nullptr && body->Driver->Object != nullptr) _simulated.push_back(body.get());
+  }
+  std::sort(_simulated.begin(), _simulated.end(), [](const BodyEntry* a, const BodyEntry* b) {
+    return a->Depth != b->Depth ? a->Depth < b->Depth : a->Key < b->Key;
+  });
+  _simulatedDirty = false;
+}
+
+}  // namespace Engine::Physics

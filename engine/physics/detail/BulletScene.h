@@ -1,0 +1,103 @@
+// The Bullet side of the physics world: one Bullet object per collider, the rigid bodies that
+// move them, and the step that syncs poses in, steps and writes poses back.
+//
+// A rigid body is simulated through one collider, its driver (the first enabled solid collider,
+// one on the body's own object before those of children, else a trigger); the body's other
+// colliders are placed from their transforms like static ones, so they touch things but do not
+// push the body. Entries are bound and built lazily: anything that changes what a collider is
+// (its shape or scale, trigger flag, layer, body, the body's kinematic flag, the layer matrix)
+// marks it dirty, and dirty entries are rebuilt before the next step or query-visible change.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/physics/detail/Entries.h"
+
+namespace Engine::Physics {
+
+class BulletScene {
+ public:
+  BulletScene();
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  glm::vec3 GetGravity() const { return _gravity; }
+  void SetGravity(glm::vec3 gravity);
+
+  // Null for a collider without a shape (it never joins).
+  ColliderEntry* Add(Collider& collider);
+  void Remove(ColliderEntry& entry);
+  void NoteRigidbody(ObjectId body);
+  // The body is being freed: its colliders become static until rebuilt.
+  void ForgetRigidbody(Rigidbody& body);
+
+  void Step(float deltaTime);
+
+  btDiscreteDynamicsWorld& World() { return *_world; }
+  btDbvtBroadphase& Broadphase() { return *_broadphase; }
+  const std::vector<std::unique_ptr<ColliderEntry>>& Entries() const { return _entries; }
+  const std::vector<ObjectId>& PendingRigidbodies() const { return _newBodies; }
+  const std::vector<std::unique_ptr<BodyEntry>>& Bodies() const { return _bodies; }
+
+ private:
+  void MarkDirty(ColliderEntry& entry);
+  void AdoptNewRigidbodies();
+  void Poll(ColliderEntry& entry);
+  void PollBody(BodyEntry& body);
+  void Refresh();
+  void Bind(ColliderEntry& entry);
+  void Unbind(ColliderEntry& entry);
+  BodyEntry& BodyFor(Rigidbody& body);
+  void DropBody(BodyEntry& body);
+  void ChooseDriver(BodyEntry& body);
+  void Build(ColliderEntry& entry);
+  void BuildRigid(ColliderEntry& entry);
+  void ApplyMass(BodyEntry& body);
+  void TakeOut(ColliderEntry& entry);
+  void PlaceFromTransform(ColliderEntry& entry);
+  void PushBody(BodyEntry& body);
+  void WriteBack(BodyEntry& body);
+  void SortSimulated();
+
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+  };
+  // Trigger pairs skip Bullet's narrow phase, which would work out penetration depths nobody
+  // reads: the contact tracker tests them for overlap alone.
+  struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+  };
+  // Bullet would recompute every bounding box each step; the scene updates those that moved.
+  struct StepWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {}
+  };
+
+  std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+  std::unique_ptr<Dispatcher> _dispatcher;
+  std::unique_ptr<btDbvtBroadphase> _broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+  std::unique_ptr<StepWorld> _world;
+  PairFilter _filter;
+  glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
+
+  std::vector<std::unique_ptr<ColliderEntry>> _entries;
+  std::vector<std::unique_ptr<BodyEntry>> _bodies;
+  std::vector<ColliderEntry*> _dirty;
+  std::vector<BodyEntry*> _dirtyBodies;
+  std::vector<BodyEntry*> _simulated;  // bodies with a simulated driver, parents first
+  bool _simulatedDirty = true;
+  std::vector<ObjectId> _newBodies;    // rigid bodies made since the last step
+  std::vector<Collider*> _found;       // scratch for colliders under a new body
+  std::uint64_t _matrixVersion = 0;
+};
+
+}  // namespace Engine::Physics

@@ -1,0 +1,83 @@
+// Which colliders touch, step by step, and the callbacks that follow. After each step the
+// tracker gathers the touching pairs (solid ones from Bullet's contact manifolds, trigger ones
+// by an overlap test of the broadphase's pairs) into a sorted list and compares it with the
+// last one: new trigger pairs enter, vanished ones exit, new solid pairs start a
+// collision. Colliders leaving the world end their trigger pairs as pending exits.
+//
+// Events hold object ids, never bare pointers, so that a callback destroying or disabling
+// anything leaves the rest of the delivery safe.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/physics/detail/Entries.h"
+
+namespace Engine::Physics {
+
+class ContactTracker {
+ public:
+  // Reads the contacts that the step just made: solid pairs from Bullet's manifolds, trigger
+  // pairs by testing the broadphase's pairs for overlap.
+  void Scan(btDispatcher& dispatcher, btOverlappingPairCache& pairs);
+  // The entry leaves the world: its trigger pairs end with exits in the next delivery.
+  void Leaving(const ColliderEntry& entry);
+  // Pending exits involving the collider, delivered now (it is being destroyed).
+  void DeliverExitsOf(ObjectId collider);
+  void Deliver();
+
+ private:
+  enum class PairKind : std::uint8_t { Trigger, Collision };
+  enum class EventKind : std::uint8_t { None, TriggerExit, TriggerEnter, CollisionEnter };
+
+  struct Pair {
+    std::uint64_t KeyA = 0;  // KeyA < KeyB
+    std::uint64_t KeyB = 0;
+    PairKind Kind = PairKind::Trigger;
+    const ColliderEntry* A = nullptr;
+    const ColliderEntry* B = nullptr;
+    glm::vec3 Point{0.0f};
+    glm::vec3 Normal{0.0f};  // from B towards A
+  };
+  struct Side {
+    ObjectId Collider;
+    ObjectId Object;
+    ObjectId BodyObject;  // the rigid body's object, when another than Object
+    glm::vec3 Velocity{0.0f};
+  };
+  struct Event {
+    EventKind Kind = EventKind::None;
+    std::uint64_t KeyA = 0;
+    std::uint64_t KeyB = 0;
+    Side A;
+    Side B;
+    glm::vec3 Point{0.0f};
+    glm::vec3 Normal{0.0f};  // from B towards A
+  };
+
+  static bool Before(const Pair& a, const Pair& b);
+  void Touching(PairKind kind, const ColliderEntry* a, const ColliderEntry* b, glm::vec3 point, glm::vec3 normal);
+  static Side SideOf(const ColliderEntry& entry);
+  static bool Involves(const Event& event, ObjectId collider);
+  Event MakeEvent(EventKind kind, const Pair& pair) const;
+  void Run(const Event& event);
+  void SendTrigger(const Side& self, const Side& other, bool enter);
+  void SendCollision(const Side& self, const Side& other, glm::vec3 point, glm::vec3 normal);
+  template <class Call>
+  void CallBehaviours(ObjectId object, const Call& call);
+
+  std::vector<Pair> _previous;  // touching after the last step, sorted
+  std::vector<Pair> _current;
+  std::vector<Event> _events;        // from the last steps, not yet delivered
+  std::vector<Event> _pendingExits;  // from colliders that left the world
+  std::vector<Event> _delivering;
+  std::size_t _cursor = 0;
+  std::vector<Event> _flushing;
+  std::vector<ObjectId> _receivers;  // a stack: deliveries may nest
+};
+
+}  // namespace Engine::Physics

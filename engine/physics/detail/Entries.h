@@ -1,0 +1,73 @@
+// What the world keeps per collider and per rigid body: the Bullet objects, the state they were
+// last built from (so that a change shows), and the links between colliders and their body.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+class Rigidbody;
+}
+
+namespace Engine::Physics {
+
+struct BodyEntry;
+
+// An object id as one number, ordered by slot then generation: the order of delivery and of
+// query results.
+inline std::uint64_t KeyOf(ObjectId id) { return (std::uint64_t{id.Index} << 32) | id.Gen; }
+
+struct ColliderEntry {
+  Collider* Owner = nullptr;
+  std::uint64_t Key = 0;
+  std::size_t Index = 0;       // in the scene's list
+  BodyEntry* Body = nullptr;   // the attached rigid body
+  bool IsDriver = false;       // its Bullet object is Body's rigid body
+  bool Dirty = false;          // listed to be bound and built again before the next step
+  bool Trigger = false;
+  int Layer = 0;
+  ColliderShape Shape;         // as last built
+  glm::vec3 Scale{1.0f};       // lossy scale as last built
+  // The collider's world pose as Bullet has it, and as the transform says now.
+  glm::vec3 Position{0.0f};
+  glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 NowPosition{0.0f};
+  glm::quat NowRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  std::uint32_t QueryStamp = 0;  // marks colliders a sweep already found at its start
+
+  std::unique_ptr<btConvexShape> Shape3d;
+  std::unique_ptr<btCollisionObject> StaticObject;
+  std::unique_ptr<btRigidBody> RigidObject;
+  btCollisionObject* Object = nullptr;  // the one of the two in the world, or null
+};
+
+struct BodyEntry {
+  Rigidbody* Owner = nullptr;
+  std::uint64_t Key = 0;
+  std::size_t Index = 0;  // in the scene's list
+  std::vector<ColliderEntry*> Colliders;
+  ColliderEntry* Driver = nullptr;
+  bool Dirty = false;  // listed: its colliders changed, choose the driver again
+  bool Kinematic = false;
+  float Mass = 1.0f;
+  bool UseGravity = true;
+  int Depth = 0;  // parents above the body's object: parents write back before children
+  // The driver collider's pose in the body object's frame (rotation, unscaled offset).
+  glm::vec3 OffsetPosition{0.0f};
+  glm::quat OffsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 Velocity{0.0f};  // during the last step, for the relative velocity of contacts
+};
+
+inline bool IsSimulated(const ColliderEntry& entry) {
+  return entry.Body != nullptr && !entry.Body->Kinematic;
+}
+
+}  // namespace Engine::Physics

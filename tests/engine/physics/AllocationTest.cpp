@@ -1,0 +1,116 @@
+// Steady state allocates nothing: once the buffers have grown, a step with moving kinematic
+// bodies crossing triggers, resting simulated bodies, contact delivery and every kind of query
+// makes no heap allocation, neither through operator new nor through Bullet's allocator.
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include "PhysicsTestSupport.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+
+void* Counted(std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size != 0 ? size : 1);
+}
+
+void* BulletAlloc(std::size_t size) { return Counted(size); }
+void BulletFree(void* memory) { std::free(memory); }
+
+// Bullet's objects all come through its own allocator, set before any of them exists.
+const bool g_bulletCounted = [] {
+  btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+  return true;
+}();
+
+class CountingProbe : public Engine::CloneComponent<CountingProbe> {
+ public:
+  int Contacts = 0;
+  void OnTriggerEnter(Engine::Collider&) override { ++Contacts; }
+  void OnTriggerExit(Engine::Collider&) override { ++Contacts; }
+  void OnCollisionEnter(const Engine::Collision&) override { ++Contacts; }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* memory = Counted(size);
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using Engine::GameObject;
+using PhysicsTest::Motion;
+
+class Allocation : public PhysicsTest::PhysicsFixture {};
+
+TEST_F(Allocation, SteadyStateStepsDeliveriesAndQueriesAllocateNothing) {
+  ASSERT_TRUE(g_bulletCounted);
+  GameObject& ground = Make("ground", {0, -0.5f, 0});
+  AddBox(ground, {100, 1, 100});
+  std::vector<CountingProbe*> zones;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& zone = Make("zone", {static_cast<float>(i) * 6.0f, 1, 0});
+    AddBox(zone, {2, 2, 2}, true);
+    zones.push_back(&static_cast<CountingProbe&>(zone.AttachComponent(std::make_unique<CountingProbe>())));
+  }
+  std::vector<GameObject*> walkers;
+  for (int i = 0; i < 20; ++i) {
+    GameObject& walker = Make("walker", {static_cast<float>(i), 1, 0});
+    AddBody(walker, Motion::Kinematic);
+    Attach<Engine::CapsuleCollider>(walker, [](Engine::CapsuleCollider& c) { c.SetHeight(1.8f); c.SetRadius(0.3f); });
+    walker.AttachComponent(std::make_unique<CountingProbe>());
+    walkers.push_back(&walker);
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject& crate = Make("crate", {static_cast<float>(i) * 2.0f, 0.5f, 10});
+    AddBody(crate, Motion::Simulated);
+    AddBox(crate, {1, 1, 1});
+  }
+
+  std::array<Engine::Collider*, 50> colliders{};
+  std::array<Engine::Physics::RaycastHit, 50> hits{};
+  Engine::Physics::RaycastHit hit;
+  int found = 0;
+  auto frame = [&](int n) {
+    const float t = static_cast<float>(n) * 0.02f;
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      walkers[i]->GetTransform().SetPosition({static_cast<float>(i) + 4.0f * std::sin(t + static_cast<float>(i)), 1, 0});
+    }
+    world->Simulate(0.02f);
+    world->DeliverContacts();
+    found += world->OverlapSphereNonAlloc({5, 1, 0}, 3.0f, colliders);
+    found += world->SphereCastNonAlloc({-5, 1, 0}, 0.5f, {1, 0, 0}, hits, 40.0f);
+    found += world->BoxCastNonAlloc({0, 0.5f, 12}, {0.4f, 0.4f, 0.4f}, {1, 0, 0}, hits);
+    found += world->Raycast({-5, 1, 0.1f}, {1, 0, 0}, hit) ? 1 : 0;
+  };
+  int n = 0;
+  for (; n < 300; ++n) frame(n);  // buffers and Bullet's pools grow to what this scene needs
+
+  auto contacts = [&] {
+    int sum = 0;
+    for (const CountingProbe* zone : zones) sum += zone->Contacts;
+    return sum;
+  };
+  const int contactsBefore = contacts();
+  g_allocations = 0;
+  g_counting = true;
+  for (; n < 400; ++n) frame(n);
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_GT(contacts(), contactsBefore) << "walkers kept crossing the zones";
+  EXPECT_GT(found, 0);
+}
+
+}  // namespace
