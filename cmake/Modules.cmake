@@ -6,7 +6,7 @@ set(LF_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 # GCC 12's flow-based warnings misfire inside libstdc++ (std::string, std::function) once the
 # optimiser inlines it; they stay on in unoptimised builds, where they are reliable.
 set(LF_OPTIMISED_WARNING_EXCEPTIONS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
-    -Wno-stringop-overflow -Wno-stringop-overread -Wno-null-dereference)
+    -Wno-stringop-overflow -Wno-stringop-overread -Wno-null-dereference -Wno-mismatched-new-delete)
 set(LF_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
 
 function(lf_apply_flags target)
