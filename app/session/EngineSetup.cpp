@@ -18,6 +18,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Lanternfold {
 
@@ -26,6 +27,7 @@ void RegisterEngineTypes(const std::filesystem::path& contentRoot) {
     Engine::Anim::RegisterAnimTypes();
     Engine::Fx::RegisterFxTypes();
     Engine::Audio::RegisterAudioTypes();
+    Engine::UI::RegisterUiTypes();
     using Engine::Content::Registry;
     Registry::RegisterComponent<Engine::BoxCollider>();
     Registry::RegisterComponent<Engine::SphereCollider>();
@@ -45,6 +47,7 @@ void RegisterEngineTypes(const std::filesystem::path& contentRoot) {
 void InstallEngineHooks(Engine::Runtime& runtime) {
   Engine::Anim::InstallAnimators(runtime);
   Engine::Fx::InstallEffects(runtime);
+  Engine::UI::InstallUi(runtime);
   // Headless sessions still advance playback so that sources finish on time.
   Engine::Audio::InstallNullAudio(runtime);
 }

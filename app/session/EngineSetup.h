@@ -12,7 +12,8 @@ namespace Lanternfold {
 
 // Idempotent; must run before content loads.
 void RegisterEngineTypes(const std::filesystem::path& contentRoot);
-// Adds the engine modules' frame hooks (animators, effects, sound mixing) to the runtime.
+// Adds the engine modules' frame hooks (animators, effects, the UI's pointer and canvases,
+// sound mixing) to the runtime.
 void InstallEngineHooks(Engine::Runtime& runtime);
 
 }  // namespace Lanternfold
