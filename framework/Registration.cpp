@@ -8,6 +8,7 @@
 #include "framework/app/AppStartup.h"
 #include "framework/app/FPSLocker.h"
 #include "framework/app/Myscreenshot.h"
+#include "framework/camera/Registration.h"
 #include "framework/container/AppContainer.h"
 #include "framework/container/MonoContainer.h"
 #include "framework/container/MonoInstaller.h"
@@ -16,9 +17,11 @@
 #include "framework/currency/CurrencyInstaller.h"
 #include "framework/currency/CurrencyProvider.h"
 #include "framework/ecs/EcsStartup.h"
+#include "framework/levelspawner/Registration.h"
 #include "framework/physics/CollisionListener.h"
 #include "framework/physics/TriggerListener.h"
 #include "framework/physics/UPhysicsProvider.h"
+#include "framework/playerlevel/ProgressionInfoSaveDataLoader.h"
 #include "framework/vibro/VibroSettingsInstaller.h"
 #include "framework/viewhub/EntityRef.h"
 #include "framework/viewhub/ViewElement.h"
@@ -50,9 +53,14 @@ void RegisterFrameworkTypes() {
   Registry::RegisterComponent<Physics::CollisionListener>();
   Registry::RegisterAsset<Physics::UPhysicsProvider>();
 
+  Registry::RegisterComponent<PlayerLevel::ProgressionInfoSaveDataLoader>();
+
   Registry::RegisterComponent<App::AppStartup>();
   Registry::RegisterComponent<App::FPSLocker>();
   Registry::RegisterComponent<App::Myscreenshot>();
+
+  LevelSpawner::RegisterLevelSpawnerTypes();
+  CameraUtils::RegisterCameraTypes();
 }
 
 }  // namespace Modules

@@ -2,12 +2,14 @@
 #include "game/Registration.h"
 
 #include "framework/Registration.h"
+#include "game/data/Registration.h"
 
 namespace Modules::QX {
 
 void RegisterGameTypes() {
   static const bool registered = [] {
     Modules::RegisterFrameworkTypes();
+    Data::RegisterDataTypes();
     return true;
   }();
   (void)registered;

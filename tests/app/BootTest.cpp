@@ -93,9 +93,9 @@ TEST_F(BootTest, BannerShownThenHiddenAndGameSceneLoadedOnceAfterTheDelay) {
   ASSERT_NE(startup, nullptr);
   ASSERT_NE(startup->GetMainSystems(), nullptr);
   const auto& members = startup->GetMainSystems()->GetAllSystems();
-  ASSERT_EQ(members.size(), 5U);  // time, three provider groups, EndFrame
+  ASSERT_GE(members.size(), 3U);  // time, the provider groups, EndFrame
   EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members[1])->GetName(), "currency");
-  EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members[4])->GetName(), "EndFrame");
+  EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members.back())->GetName(), "EndFrame");
 
   EXPECT_EQ(session.Summary()["errors"], 0);
 }

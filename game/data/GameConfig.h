@@ -1,0 +1,77 @@
+// The game's main configuration asset: the world and level structure (levels per world,
+// checkpoint levels, world order and names), the hero's start pose, and the tuning of bullets,
+// enemies, ladders, barrels and ice. Its values are editor data; the only defaults the game
+// sets itself are PlayerShotTargetOffset and SnowBallDestroyPower. Its operations read the
+// stored progress (ProgressionInfo).
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+#include "framework/utils/OrvaneSerializedDictionary.h"
+#include "game/data/WorldType.h"
+
+namespace Modules::QX::Data {
+
+class GameConfig : public Engine::Asset {
+ public:
+  // World titles shown in the lobby.
+  struct WorldNames : Utils::OrvaneSerializedDictionary<WorldType, std::string> {};
+
+  int NextWorldEachLevel = 0;
+  float MinDamageToPlayVibro = 0.0f;
+  // Checkpoint levels, as level numbers within a world (1-based).
+  std::vector<int> SaveProgressWaves;
+  // BulletPrefab (the hero bullet's template) lands with the bullets.
+  glm::vec3 PlayerShotTargetOffset{0.0f, 0.5f, 0.0f};
+  glm::vec3 PlayerStartPosition{0.0f};
+  glm::vec3 PlayerStartRotation{0.0f};  // Euler degrees
+  // PlayerConfigs (per-hero values) land with the hero.
+  int NotShowShopAtWorld = 0;
+  int ShowBarrelShopEachLevel = 0;
+  int BarrelCost = 0;
+  float ArmorLiveTime = 0.0f;
+  glm::vec3 OnKillRagdollForcePush{0.0f};
+  float OnKillForceRandomness = 0.0f;
+  float CatapultedEnemyFly = 0.0f;
+  float CatapultedEnemyJumpPower = 0.0f;
+  // WallPoint (wall ends per lane), EnemyConfigs and EnemyProjectileConfigs land with the enemies.
+  float LadderStayToActivate = 0.0f;
+  float LadderDisappearTime = 0.0f;
+  float LadderWaitBeforeScaleDown = 0.0f;
+  float BarrelStayToActivate = 0.0f;
+  float BarrelInitRotateTime = 0.0f;
+  float BarrelFloatDownTime = 0.0f;
+  float BarrelOneStepMoveTime = 0.0f;
+  WorldNames WorldsNames;
+  // The order in which worlds are played and offered.
+  std::vector<WorldType> WorldsOrder;
+  // IcePuddlePrefab (the ice puddle's template) lands with the ice puddles.
+  float AddSpeedOnIcePuddle = 0.0f;
+  float SnowBallDestroyPower = 1.0f;
+
+  // The current world's number.
+  int GetWorldNumber() const;
+  // The level reached in the current world (1-based): the one being played or next to play.
+  int GetWorldWaveNumber() const;
+  // The first position of `world` in WorldsOrder; -1 when it is not listed.
+  int GetWorldIndex(WorldType world) const;
+  int GetCurrentWorldIndex() const;
+  // Whether the current level is a checkpoint.
+  bool IsSaveProgressWave() const;
+  // The checkpoint to fall back to: the largest one at or below the current level, and never
+  // below 1 (also when there is none).
+  int FloorToSaveWave() const;
+
+  void VisitFields(Engine::FieldVisitor& visitor) override;
+  std::string_view GetTypeName() const override;
+};
+
+}  // namespace Modules::QX::Data
+
+LF_TYPE_NAME(Modules::QX::Data::GameConfig, "Modules.QX.Data.GameConfig");
