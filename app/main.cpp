@@ -7,6 +7,9 @@
 
 #include "app/session/Session.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/window/WindowSession.h"
+#include "framework/app/ApplicationSettings.h"
 
 namespace {
 
@@ -33,12 +36,17 @@ int main(int argc, char** argv) {
   std::string dataDir = DefaultDataDir().string();
   std::string contentDir = LF_DEFAULT_CONTENT;
   std::string summaryFile;
+  std::string rewarded = "rewarded";
+  std::string screenshotFile;
   cli.add_flag("--headless", headless, "Run without a window, a fixed 1/60 s per frame");
   cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--data-dir", dataDir, "Directory of the saved preferences and logs");
   cli.add_option("--content", contentDir, "Content root")->check(CLI::ExistingDirectory);
   cli.add_option("--summary", summaryFile, "Write a JSON summary of the run to this file");
+  cli.add_option("--screenshot", screenshotFile, "Write a PNG of the last frame to this file");
+  cli.add_option("--rewarded", rewarded, "What the SDK stand-in answers to rewarded videos")
+      ->check(CLI::IsMember({"rewarded", "failed", "no_video"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -48,19 +56,37 @@ int main(int argc, char** argv) {
     return ExitBadInput;
   }
 
-  if (!headless) {
-    std::cerr << "No window yet: running headless.\n";
-  }
-  if (frames == 0) frames = HeadlessDefaultFrames;
+  // The window outlives the session, whose objects draw into it until the end.
+  Engine::Window::WindowSession window;
+  Engine::Window::WindowOptions windowOptions;
+  windowOptions.Headless = headless;
+  const bool windowed = window.Open(windowOptions) && !window.IsHeadless();
+  if (!windowed && frames == 0) frames = HeadlessDefaultFrames;
 
   Lanternfold::SessionOptions options;
   options.DataDir = dataDir;
   options.ContentDir = contentDir;
   options.Seed = seed;
+  options.RewardedVideos = rewarded;
   try {
     Lanternfold::Session session(options);
+    session.AttachWindow(window);
     session.Boot();
-    session.Run(frames);
+    // A window plays in real time until it is closed (or the frame limit); headless runs step a
+    // fixed delta so that they repeat exactly.
+    for (int i = 0; frames == 0 || i < frames; ++i) {
+      if (!window.PumpEvents()) break;
+      window.SetFramePacing(Modules::App::ApplicationSettings::TargetFrameRate,
+                            Modules::App::ApplicationSettings::VSyncCount);
+      if (windowed) {
+        session.Step(window.RealDelta());
+      } else {
+        session.Step();
+      }
+    }
+    if (!screenshotFile.empty() && !window.Screenshot(screenshotFile)) {
+      Engine::Log::Error("No screenshot: " + screenshotFile + " (a screenshot needs a window)");
+    }
     if (!summaryFile.empty()) session.WriteSummary(summaryFile);
   } catch (const Engine::Content::ContentError& e) {
     std::cerr << "Broken content: " << e.what() << '\n';

@@ -17,11 +17,15 @@
 #include "framework/currency/CurrencyInstaller.h"
 #include "framework/currency/CurrencyProvider.h"
 #include "framework/ecs/EcsStartup.h"
+#include "framework/input/Registration.h"
+#include "framework/joystick/Registration.h"
 #include "framework/levelspawner/Registration.h"
 #include "framework/physics/CollisionListener.h"
+#include "framework/physics/NavMeshAgentComponent.h"
 #include "framework/physics/TriggerListener.h"
 #include "framework/physics/UPhysicsProvider.h"
 #include "framework/playerlevel/ProgressionInfoSaveDataLoader.h"
+#include "framework/uicore/Registration.h"
 #include "framework/vibro/VibroSettingsInstaller.h"
 #include "framework/viewhub/EntityRef.h"
 #include "framework/viewhub/ViewElement.h"
@@ -51,6 +55,7 @@ void RegisterFrameworkTypes() {
 
   Registry::RegisterComponent<Physics::TriggerListener>();
   Registry::RegisterComponent<Physics::CollisionListener>();
+  Registry::RegisterComponent<Physics::NavMeshAgentComponent>();
   Registry::RegisterAsset<Physics::UPhysicsProvider>();
 
   Registry::RegisterComponent<PlayerLevel::ProgressionInfoSaveDataLoader>();
@@ -61,6 +66,9 @@ void RegisterFrameworkTypes() {
 
   LevelSpawner::RegisterLevelSpawnerTypes();
   CameraUtils::RegisterCameraTypes();
+  UICore::RegisterUICoreTypes();
+  UserInput::RegisterUserInputTypes();
+  Joystick::RegisterJoystickTypes();
 }
 
 }  // namespace Modules

@@ -2,14 +2,22 @@
 #include "game/Registration.h"
 
 #include "framework/Registration.h"
+#include "game/EngineTypes.h"
 #include "game/data/Registration.h"
+#include "game/flow/Registration.h"
+#include "game/hero/Registration.h"
+#include "game/screens/Registration.h"
 
 namespace Modules::QX {
 
 void RegisterGameTypes() {
   static const bool registered = [] {
+    RegisterEngineTypes();
     Modules::RegisterFrameworkTypes();
     Data::RegisterDataTypes();
+    Flow::RegisterFlowTypes();
+    Hero::RegisterHeroTypes();
+    Screens::RegisterScreenTypes();
     return true;
   }();
   (void)registered;

@@ -1,5 +1,5 @@
-// Wires the engine's optional modules into a session: their content types and their places in
-// the frame loop. The engine modules know nothing of each other; this is where they meet.
+// Wires the engine's optional modules into a session: their settings and their places in the
+// frame loop. The engine modules know nothing of each other; this is where they meet.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +10,11 @@ class Runtime;
 
 namespace Lanternfold {
 
-// Idempotent; must run before content loads.
-void RegisterEngineTypes(const std::filesystem::path& contentRoot);
+// Where engine modules resolve files that content names; must be set before content loads.
+void SetContentRoot(const std::filesystem::path& contentRoot);
 // Adds the engine modules' frame hooks (animators, effects, the UI's pointer and canvases,
 // sound mixing) to the runtime.
-void InstallEngineHooks(Engine::Runtime& runtime);
+// With an audio device, the device's callback advances playback; otherwise a null output does.
+void InstallEngineHooks(Engine::Runtime& runtime, bool audioDevice);
 
 }  // namespace Lanternfold

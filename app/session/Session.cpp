@@ -12,15 +12,21 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/services/CallLog.h"
 #include "engine/services/Services.h"
+#include "engine/render/SafeArea.h"
 #include "engine/tween/Scheduler.h"
+#include "engine/window/WindowSession.h"
+#include "framework/app/Myscreenshot.h"
 #include "framework/container/AppContainer.h"
 #include "framework/currency/WalletsFacade.h"
+#include "framework/uicore/SafeAreaFitter.h"
+#include "framework/uicore/ScreenHistory.h"
 #include "game/Registration.h"
 
 namespace Lanternfold {
@@ -52,19 +58,32 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 
   _sdkLog = std::make_unique<Engine::Services::CallLog>((_options.DataDir / "sdk.jsonl").string());
   _sdkLog->SetClock([this] { return nlohmann::json(_frames); });
-  _ads = std::make_unique<Engine::Services::AdsSdk>(*_sdkLog);
+  Engine::Services::AdsSdkSettings ads;
+  if (auto outcome = Engine::Services::RewardedOutcomeFromName(_options.RewardedVideos)) {
+    ads.Rewarded = *outcome;
+  } else {
+    Engine::Log::Error("Unknown rewarded-video answer \"" + _options.RewardedVideos +
+                       "\"; videos are rewarded");
+  }
+  _ads = std::make_unique<Engine::Services::AdsSdk>(*_sdkLog, ads);
   _haptics = std::make_unique<Engine::Services::Haptics>(*_sdkLog);
   Engine::Services::SetAds(_ads.get());
   Engine::Services::SetHapticsService(_haptics.get());
 
   Engine::Random::Global().InitState(static_cast<int>(_options.Seed));
+  Modules::UICore::ScreenHistory::Clear();
 }
 
 Session::~Session() {
   // Tear the scenes down first: their objects may still reach the services and the store.
   _runtime.reset();
   _physics.reset();
+  if (_window != nullptr) {
+    Modules::App::Myscreenshot::SetKeyPressSource({});
+    Modules::App::Myscreenshot::SetScreenshotWriter({});
+  }
   _content.reset();
+  Engine::Templates::Clear();
   Engine::Prefs::PlayerPrefs::Save();
   Engine::Prefs::PlayerPrefs::SetStore(nullptr);
   Engine::Services::SetAds(nullptr);
@@ -73,7 +92,7 @@ Session::~Session() {
 }
 
 void Session::Boot() {
-  RegisterEngineTypes(_options.ContentDir);
+  SetContentRoot(_options.ContentDir);
   Modules::QX::RegisterGameTypes();
   _content = std::make_unique<Engine::Content::Loader>(_options.ContentDir);
   _content->LoadAll();
@@ -85,12 +104,22 @@ void Session::Boot() {
     Engine::Tween::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
   });
   _physics = std::make_unique<Engine::Physics::PhysicsWorld>(_runtime.get());
-  InstallEngineHooks(*_runtime);
+  InstallEngineHooks(*_runtime, _window != nullptr && _window->HasAudioDevice());
+  if (_window != nullptr) {
+    _window->Install(*_runtime);
+    Engine::Window::WindowSession& window = *_window;
+    Modules::App::Myscreenshot::SetKeyPressSource([&window](int key) { return window.Keys().WasPressed(key); });
+    Modules::App::Myscreenshot::SetScreenshotWriter(
+        [&window](const std::string& file) { window.RequestScreenshot(file); });
+    Modules::UICore::SafeAreaFitter::SetSafeAreaSource(Engine::Render::SafeArea);
+  }
   Engine::SceneManager::LoadScene(StartupSceneIndex);
 }
 
-void Session::Step() {
-  _runtime->Frame(_options.FrameDelta);
+void Session::Step() { Step(_options.FrameDelta); }
+
+void Session::Step(float realDelta) {
+  _runtime->Frame(realDelta);
   ++_frames;
   TrackActiveScene();
 }
@@ -116,6 +145,9 @@ nlohmann::json Session::Summary() const {
   summary["level"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_level", 0);
   summary["world"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_world_numeric", 1);
   summary["wallets"] = WalletAmounts();
+  nlohmann::json screens = nlohmann::json::array();
+  for (const auto& shown : Modules::UICore::ScreenHistory::Shown()) screens.push_back({shown.Layer, shown.ID});
+  summary["screens_shown"] = screens;
   nlohmann::json scenes = nlohmann::json::array();
   for (const auto& change : _sceneHistory) scenes.push_back({{"frame", change.Frame}, {"name", change.Name}});
   summary["scenes"] = scenes;

@@ -23,6 +23,9 @@ class Loader;
 namespace Engine::Physics {
 class PhysicsWorld;
 }
+namespace Engine::Window {
+class WindowSession;
+}
 namespace Engine::Services {
 class CallLog;
 class AdsSdk;
@@ -38,6 +41,8 @@ struct SessionOptions {
   // Headless sessions hand the frame loop this fixed delta, so a run repeats exactly.
   float FrameDelta = 1.0f / 60.0f;
   bool EchoLog = true;  // whether the log also goes to the terminal
+  // What the SDK stand-in answers to rewarded videos: "rewarded", "failed" or "no_video".
+  std::string RewardedVideos = "rewarded";
 };
 
 class Session {
@@ -47,10 +52,15 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Draws into, and takes input and sound from, a window opened by the caller; it must outlive
+  // the session. Call before Boot. Without one the session runs headless.
+  void AttachWindow(Engine::Window::WindowSession& window) { _window = &window; }
+
   // Loads the content and requests the start-up scene. Broken content throws
   // Engine::Content::ContentError before anything runs.
   void Boot();
-  void Step();
+  void Step();  // one frame of FrameDelta
+  void Step(float realDelta);
   void Run(int frames);
 
   int Frames() const { return _frames; }
@@ -75,6 +85,7 @@ class Session {
   std::unique_ptr<Engine::Content::Loader> _content;
   std::unique_ptr<Engine::Runtime> _runtime;
   std::unique_ptr<Engine::Physics::PhysicsWorld> _physics;
+  Engine::Window::WindowSession* _window = nullptr;
   std::vector<SceneChange> _sceneHistory;
   int _frames = 0;
   int _errorsAtStart = 0;

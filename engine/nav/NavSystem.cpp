@@ -19,7 +19,9 @@ void Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 NavSystem& NavSystem::Get() {
-  static NavSystem system;
+  // Never destroyed: surfaces held by templates in the process-wide template store may
+  // unregister during static destruction, after a function-local static would be gone.
+  static NavSystem& system = *new NavSystem;
   return system;
 }
 

@@ -17,6 +17,7 @@ void VirtualCamera::VisitFields(FieldVisitor& visitor) {
   visitor.Field("Follow", _follow.ObjectRef(), Optional);
   visitor.Field("LookAt", _lookAt.ObjectRef(), Optional);
   visitor.Field("FieldOfView", _fieldOfView, Optional);
+  visitor.Field("FollowOffset", _followOffset, Optional);
 }
 
 std::vector<ObjectId>& CameraBrain::Enabled() {

@@ -2,11 +2,17 @@
 // the field of view); the one that is live decides what the renderer shows, and the renderer
 // blends to it when that changes. Headless they are state only.
 //
+// Where a camera stands: at its Follow target plus FollowOffset (in world axes) when it follows
+// something, else where its own object is. Where it looks: at its LookAt target when it has one,
+// else along its own object's forward axis.
+//
 // The live camera is the enabled one (enabled and on an active object of a running scene) with
 // the highest priority; among equals, the one enabled last. CameraBrain answers which one it is.
 #pragma once
 
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -25,6 +31,8 @@ class VirtualCamera : public CloneComponent<VirtualCamera, Behaviour> {
   void SetFollow(const Transform* target) { _follow = target; }
   Transform* GetLookAt() const { return _lookAt.Get(); }
   void SetLookAt(const Transform* target) { _lookAt = target; }
+  glm::vec3 GetFollowOffset() const { return _followOffset; }
+  void SetFollowOffset(glm::vec3 offset) { _followOffset = offset; }
   // Vertical, in degrees.
   float GetFieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -38,6 +46,7 @@ class VirtualCamera : public CloneComponent<VirtualCamera, Behaviour> {
   TransformRef _follow;
   TransformRef _lookAt;
   float _fieldOfView = DefaultFieldOfView;
+  glm::vec3 _followOffset{0.0f};
 };
 
 class CameraBrain {

@@ -8,6 +8,10 @@
 #include "engine/ecs/Entity.h"
 #include "engine/physics/Collider.h"
 
+namespace Engine::Nav {
+class NavMeshAgent;
+}
+
 namespace Modules::Physics {
 
 struct Triggered {
@@ -22,7 +26,13 @@ struct Collidied {
   Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
 };
 
+// The navigation agent of the entity's object, put there by its NavMeshAgentComponent.
+struct NavMeshAgentRef {
+  Engine::Ref<Engine::Nav::NavMeshAgent> Ref;
+};
+
 }  // namespace Modules::Physics
 
 LF_TYPE_NAME(Modules::Physics::Triggered, "Modules.Physics.Triggered");
 LF_TYPE_NAME(Modules::Physics::Collidied, "Modules.Physics.Collidied");
+LF_TYPE_NAME(Modules::Physics::NavMeshAgentRef, "Modules.Physics.NavMeshAgentRef");

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "framework/vibro/VibroSettings.h"
 
 namespace Modules::Utils::Misc {
@@ -25,8 +27,9 @@ void PlayVibro(std::string_view preset) {
 }
 
 glm::vec2 FingerPos() {
-  const glm::vec2 pointer = PointerSource() ? PointerSource()() : glm::vec2{0.0f};
-  const glm::vec2 screen = ScreenSizeSource() ? ScreenSizeSource()() : glm::vec2{1.0f};
+  const glm::vec2 pointer =
+      PointerSource() ? PointerSource()() : Engine::UI::EventSystem::Current().GetPointerPosition();
+  const glm::vec2 screen = ScreenSizeSource() ? ScreenSizeSource()() : Engine::UI::Screen::Size();
   return pointer / screen;
 }
 

@@ -15,8 +15,9 @@ void PlayVibro(std::string_view preset);
 // The pointer position divided by the screen's width and height: 0..1 on both axes.
 glm::vec2 FingerPos();
 
-// Where FingerPos reads the pointer (pixels) and the screen size (pixels) from. Until the input
-// module feeds them, the pointer reads (0, 0) on a 1 x 1 screen. An empty function restores that.
+// Where FingerPos reads the pointer (pixels) and the screen size (pixels) from, for tests. By
+// default, and again after an empty function, they are the UI event system's pointer and the
+// size of the screen that the UI covers.
 void SetPointerSource(std::function<glm::vec2()> pointerPixels);
 void SetScreenSizeSource(std::function<glm::vec2()> screenPixels);
 

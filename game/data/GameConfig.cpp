@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/playerlevel/ProgressionInfo.h"
+#include "game/hero/BulletTemplate.h"
 
 namespace Modules::QX::Data {
 
@@ -38,9 +39,11 @@ void GameConfig::VisitFields(Engine::FieldVisitor& v) {
   v.Field("NextWorldEachLevel", NextWorldEachLevel, Engine::Optional);
   v.Field("MinDamageToPlayVibro", MinDamageToPlayVibro, Engine::Optional);
   v.Field("SaveProgressWaves", SaveProgressWaves, Engine::Optional);
+  v.Field("BulletPrefab", BulletPrefab, Engine::Optional);
   v.Field("PlayerShotTargetOffset", PlayerShotTargetOffset, Engine::Optional);
   v.Field("PlayerStartPosition", PlayerStartPosition, Engine::Optional);
   v.Field("PlayerStartRotation", PlayerStartRotation, Engine::Optional);
+  v.Field("PlayerConfigs", PlayerConfigs, Engine::Optional);
   v.Field("NotShowShopAtWorld", NotShowShopAtWorld, Engine::Optional);
   v.Field("ShowBarrelShopEachLevel", ShowBarrelShopEachLevel, Engine::Optional);
   v.Field("BarrelCost", BarrelCost, Engine::Optional);

@@ -14,7 +14,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "framework/utils/OrvaneSerializedDictionary.h"
+#include "game/data/PlayerConfig.h"
 #include "game/data/WorldType.h"
+
+namespace Modules::QX::Hero {
+class BulletTemplate;
+}
 
 namespace Modules::QX::Data {
 
@@ -27,11 +32,14 @@ class GameConfig : public Engine::Asset {
   float MinDamageToPlayVibro = 0.0f;
   // Checkpoint levels, as level numbers within a world (1-based).
   std::vector<int> SaveProgressWaves;
-  // BulletPrefab (the hero bullet's template) lands with the bullets.
+  // The hero's arrow, instantiated whenever the pool has none free.
+  Engine::Ref<Hero::BulletTemplate> BulletPrefab;
+  // Added to a live target's position when a bullet aims at it.
   glm::vec3 PlayerShotTargetOffset{0.0f, 0.5f, 0.0f};
   glm::vec3 PlayerStartPosition{0.0f};
   glm::vec3 PlayerStartRotation{0.0f};  // Euler degrees
-  // PlayerConfigs (per-hero values) land with the hero.
+  // Per-hero base values; every hero has an entry.
+  Data::PlayerConfigs PlayerConfigs;
   int NotShowShopAtWorld = 0;
   int ShowBarrelShopEachLevel = 0;
   int BarrelCost = 0;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -69,7 +70,10 @@ TEST_F(BootTest, BannerShownThenHiddenAndGameSceneLoadedOnceAfterTheDelay) {
   session.Boot();
   session.Run(300);
 
-  const auto& calls = session.SdkLog().Entries();
+  std::vector<nlohmann::json> calls;
+  for (const auto& entry : session.SdkLog().Entries()) {
+    if (entry.contains("api") && entry["api"].get<std::string>().starts_with("banner")) calls.push_back(entry);
+  }
   ASSERT_EQ(calls.size(), 2U);
   EXPECT_EQ(calls[0]["api"], "banner_show");
   EXPECT_EQ(calls[1]["api"], "banner_hide");
@@ -94,7 +98,7 @@ TEST_F(BootTest, BannerShownThenHiddenAndGameSceneLoadedOnceAfterTheDelay) {
   ASSERT_NE(startup->GetMainSystems(), nullptr);
   const auto& members = startup->GetMainSystems()->GetAllSystems();
   ASSERT_GE(members.size(), 3U);  // time, the provider groups, EndFrame
-  EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members[1])->GetName(), "currency");
+  EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members[1])->GetName(), "UICore");
   EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members.back())->GetName(), "EndFrame");
 
   EXPECT_EQ(session.Summary()["errors"], 0);

@@ -12,6 +12,7 @@
 #include "data_Fixture.h"
 #include "engine/content/Loader.h"
 #include "engine/physics/Layers.h"
+#include "game/EngineTypes.h"
 #include "game/data/AdsConfig.h"
 #include "game/data/EnemyBossesConfig.h"
 #include "game/data/GameConfig.h"
@@ -25,6 +26,7 @@
 #include "game/data/TutorialConfig.h"
 #include "game/data/UpgradeCategoriesConfig.h"
 #include "game/data/UsefulConst.h"
+#include "game/hero/Registration.h"
 
 namespace {
 
@@ -144,6 +146,11 @@ class ShippedConfigTest : public ::testing::Test {
     for (const char* file : kFiles) {
       fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/config" / file, _root / "config" / file);
     }
+    // The game configuration names the hero's arrow template, which brings its own types.
+    fs::create_directories(_root / "templates");
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/arrow.json", _root / "templates/arrow.json");
+    Modules::QX::RegisterEngineTypes();
+    Modules::QX::Hero::RegisterHeroTypes();
     RegisterDataTypes();
     RegisterDataTypes();  // a second call is harmless
     _loader = std::make_unique<Engine::Content::Loader>(_root);

@@ -1,0 +1,203 @@
+// The hero in battle: one hero on the wall shooting at 100 enemies, with about 60 arrows in flight
+// at any time (a shot about every 0.12 s, arcs of about 7.4 s), each arrow hitting, showing its hit
+// effect and going back to the pool. Reported: µs per frame for the hero and bullet systems in their list
+// order (targeting, shot, shot start, cooldown, stun, flight, hit, landing, spawn, particles,
+// disposal, pool wait) with the end-of-frame removal of their signals, and their heap allocations
+// per frame. The engine's own frame (physics step and contacts, effects) runs between the measured
+// runs, as in the game, and is not counted.
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/session/EngineSetup.h"
+#include "bench/AllocationCounter.h"
+#include "engine/content/Loader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ecs/Systems.h"
+#include "engine/ecs/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "framework/ecs/TimeService.h"
+#include "framework/states/Components.h"
+#include "framework/states/WaitTimerSystem.h"
+#include "framework/viewhub/EntityRef.h"
+#include "framework/viewhub/OrvaneView.h"
+#include "game/Registration.h"
+#include "game/data/GameConfig.h"
+#include "game/data/PlayerBonusesConfig.h"
+#include "game/data/PlayerUpgrades.h"
+#include "game/enemies/Components.h"
+#include "game/flow/Components.h"
+#include "game/hero/BulletDestroyer.h"
+#include "game/hero/BulletFlyProcessing.h"
+#include "game/hero/BulletHittedProcessing.h"
+#include "game/hero/BulletLandedTracker.h"
+#include "game/hero/BulletSpawner.h"
+#include "game/hero/BulletTemplate.h"
+#include "game/hero/Components.h"
+#include "game/hero/PlayParticleEffector.h"
+#include "game/hero/PlayerMoveAndTargetProcessing.h"
+#include "game/hero/PlayerReloadProcessing.h"
+#include "game/hero/PlayerShotProcessing.h"
+#include "game/hero/PlayerTryToShoot.h"
+#include "game/hero/PoolParticlesPrefabs.h"
+#include "game/hero/StunTimerCounter.h"
+
+namespace {
+
+namespace Hero = Modules::QX::Hero;
+namespace Data = Modules::QX::Data;
+using Engine::Ecs::Entity;
+
+constexpr int Enemies = 100;
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr float Reload = 0.1f;
+constexpr float EnemyDistance = 30.0f;
+// A 0.1 s reload counted down in whole frames, and the attack event a frame after the start,
+// give a shot about every 0.123 s; from the shoot point to an enemy 30 m away (927 m² squared)
+// this speed gives 7.4 s of flight, so about 60 arrows are in the air.
+constexpr float BulletSpeed = 11.2f;
+constexpr int WarmUpFrames = 900;  // the pools of arrows and effects have grown by then
+
+struct Battle {
+  Battle() {
+    Engine::Log::SetConsoleEnabled(false);
+    runtime = std::make_unique<Engine::Runtime>();
+    Lanternfold::InstallEngineHooks(*runtime);
+    physics = std::make_unique<Engine::Physics::PhysicsWorld>(runtime.get());
+    Lanternfold::SetContentRoot(LF_CONTENT_DIR);
+    Modules::QX::RegisterGameTypes();
+    content = std::make_unique<Engine::Content::Loader>(LF_CONTENT_DIR);
+    content->LoadAll();
+
+    config.BulletPrefab = Engine::Templates::Find("templates/arrow")->GetComponent<Hero::BulletTemplate>();
+    Data::PlayerConfig& archer = config.PlayerConfigs[Data::PlayerSkinType::Archer];
+    archer.ReloadTime = Reload;
+    archer.BulletSpeed = BulletSpeed;
+    archer.ShootRange = 2.0f * EnemyDistance;
+    archer.FlyCurve.Keys = {{0.0f, 1.0f, 2.0f, 2.0f}, {0.5f, 1.6f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}};
+    time.DeltaTime = FrameTime;
+
+    group.Add<Hero::PlayerMoveAndTargetProcessing>();
+    group.Add<Hero::PlayerShotProcessing>();
+    group.Add<Hero::PlayerTryToShoot>();
+    group.Add<Hero::PlayerReloadProcessing>();
+    group.Add<Hero::StunTimerCounter>();
+    group.Add<Hero::BulletFlyProcessing>();
+    group.Add<Hero::BulletHittedProcessing>();
+    group.Add<Hero::BulletLandedTracker>();
+    group.Add<Hero::BulletSpawner>();
+    group.Add<Hero::PlayParticleEffector>(&content->GetAsset<Hero::PoolParticlesPrefabs>("config/particles"));
+    group.Add<Hero::BulletDestroyer>();
+    group.Add<Modules::States::WaitTimerSystem>();
+    group.Inject(&config).Inject(&bonuses).Inject(&upgrades).Inject(&time);
+    group.Init();
+    endFrame.DelHere<Hero::ShotSignal>()
+        .DelHere<Hero::AnimationAttackEventSignal>()
+        .DelHere<Hero::HittedSignal>()
+        .DelHere<Hero::BulletHittedEnemySignal>()
+        .DelHere<Hero::PlayParticleSignal>()
+        .DelHere<Hero::LastHittedSignal>()
+        .DelHere<Modules::QX::Flow::DestroySignal>();
+    endFrame.Init();
+
+    world.GetPool<Modules::States::GamePlayState>().Add(world.NewEntity());
+    hero = Spawn("Hero", {0, 4, 0});
+    Hero::Player& player = world.GetPool<Hero::Player>().Add(hero);
+    Engine::Transform* shootPoint = &Engine::CreateChild(*Transform(hero), "ShootPoint").GetTransform();
+    shootPoint->SetLocalPosition({0, 1.2f, 0.4f});
+    player.ShootPointDelegate = [shootPoint] { return shootPoint; };
+    // The enemies stand in a fan in front of the wall, each a body the arrows can strike.
+    for (int i = 0; i < Enemies; ++i) {
+      const float angle = (static_cast<float>(i) / (Enemies - 1) - 0.5f) * 1.4f;
+      const float distance = EnemyDistance + static_cast<float>(i % 5) * 0.2f;
+      const Entity enemy = Spawn("Enemy", {distance * std::sin(angle), 0, distance * std::cos(angle)});
+      world.GetPool<Modules::QX::Enemies::Enemy>().Add(enemy);
+      world.GetPool<Modules::QX::Enemies::PlayerCanTargetTag>().Add(enemy);
+      Engine::GameObject& body = *world.GetPool<Modules::ViewHub::OrvaneView>().Get(enemy).EngineObject.Get();
+      body.SetTag("Enemy");
+      body.AddComponent<Engine::BoxCollider>().SetSize({1, 2, 1});
+    }
+  }
+
+  Entity Spawn(const char* name, glm::vec3 position) {
+    const Entity entity = world.NewEntity();
+    Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateRoot(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<Modules::ViewHub::EntityRef>().Entity = entity;
+    auto& view = world.GetPool<Modules::ViewHub::OrvaneView>().Add(entity);
+    view.EngineObject = &object;
+    view.Transform = &object.GetTransform();
+    return entity;
+  }
+  Engine::Transform* Transform(Entity entity) { return world.GetPool<Modules::ViewHub::OrvaneView>().Get(entity).Transform; }
+
+  struct Measured {
+    double Seconds = 0.0;
+    std::uint64_t Allocations = 0;
+  };
+
+  // One frame: the engine's part (physics and contacts, effects), then the measured run of the
+  // systems. The shot animation's attack event comes one frame after the shot started.
+  Measured Frame() {
+    runtime->Frame(FrameTime);
+    if (attackDue) world.GetPool<Hero::AnimationAttackEventSignal>().GetOrAdd(hero);
+    time.Time += FrameTime;
+    const std::uint64_t allocationsBefore = Lanternfold::Bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    group.Run();
+    endFrame.Run();
+    const auto end = std::chrono::steady_clock::now();
+    const std::uint64_t allocations = Lanternfold::Bench::AllocationCount() - allocationsBefore;
+    auto& reloads = world.GetPool<Hero::Reload>();
+    attackDue = reloads.Has(hero) && reloads.Get(hero).RemainingTime > Reload - 1.5f * FrameTime;
+    return {std::chrono::duration<double>(end - start).count(), allocations};
+  }
+
+  int ArrowsInFlight() {
+    return world.Filter<Hero::Bullet>().Exc<Hero::InPoolTag>().End().GetEntitiesCount();
+  }
+
+  std::unique_ptr<Engine::Runtime> runtime;
+  std::unique_ptr<Engine::Physics::PhysicsWorld> physics;
+  std::unique_ptr<Engine::Content::Loader> content;
+  Data::GameConfig config;
+  Data::PlayerBonusesConfig bonuses;
+  Data::PlayerUpgrades upgrades;
+  Modules::Ecs::TimeService time;
+  Engine::Ecs::World world;
+  Engine::Ecs::Systems group{world, "Hero"};
+  Engine::Ecs::Systems endFrame{world, "EndFrame"};
+  Entity hero = Engine::Ecs::NullEntity;
+  bool attackDue = false;
+};
+
+void BM_HeroShootingAt100EnemiesWith60ArrowsInFlight(benchmark::State& state) {
+  Battle battle;
+  for (int i = 0; i < WarmUpFrames; ++i) battle.Frame();
+  long arrows = 0;
+  long hits = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const Battle::Measured frame = battle.Frame();
+    allocations += frame.Allocations;
+    state.SetIterationTime(frame.Seconds);
+    arrows += battle.ArrowsInFlight();
+    hits += battle.world.Filter<Hero::Particle>().Exc<Hero::InPoolTag>().End().GetEntitiesCount();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["arrows_in_flight"] = static_cast<double>(arrows) / frames;
+  state.counters["effects_playing"] = static_cast<double>(hits) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_HeroShootingAt100EnemiesWith60ArrowsInFlight)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

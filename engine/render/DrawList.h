@@ -1,0 +1,54 @@
+// What the 3D pass draws in a frame, gathered from the scene without touching GL: every enabled
+// mesh renderer on an active object of a running scene, with its world matrix and colour, and
+// the running effects drawn as primitives (the sparks of a playing particle system, the
+// segments of a trail). See-through items are kept apart, to be drawn after the opaque ones,
+// farthest first.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/CameraRig.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine::Render {
+
+struct DrawItem {
+  glm::mat4 World{1.0f};
+  glm::vec4 Color{1.0f};
+  PrimitiveType Primitive = PrimitiveType::Box;
+  bool Mirrored = false;  // a negative scale turns the triangles' winding around
+  float Distance = 0.0f;  // from the camera, for ordering see-through items
+};
+
+class DrawList {
+ public:
+  // Sparks per playing particle system.
+  static constexpr int SparkCount = 8;
+
+  // Refills the list for a frame seen from `camera`; capacity is kept, so steady frames do not
+  // allocate.
+  void Collect(const CameraPose& camera);
+  void Clear();
+
+  std::vector<DrawItem>& Opaque() { return _opaque; }
+  std::vector<DrawItem>& Transparent() { return _transparent; }
+  const std::vector<DrawItem>& Opaque() const { return _opaque; }
+  const std::vector<DrawItem>& Transparent() const { return _transparent; }
+  std::size_t Size() const { return _opaque.size() + _transparent.size(); }
+
+ private:
+  void Add(const glm::mat4& world, glm::vec4 color, PrimitiveType primitive, glm::vec3 eye);
+  void CollectRenderers(glm::vec3 eye);
+  void CollectParticles(glm::vec3 eye);
+  void CollectTrails(glm::vec3 eye);
+
+  std::vector<DrawItem> _opaque;
+  std::vector<DrawItem> _transparent;
+};
+
+}  // namespace Engine::Render

@@ -1,0 +1,74 @@
+// Walking the canvases into the UI batch.
+#include "engine/render/UiCollector.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ImageGeometry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Engine::Render {
+
+void UiCollector::Collect(UiBatch& batch, Font& font) {
+  batch.Clear();
+  _batch = &batch;
+  _font = &font;
+  UI::Canvas::GetRootCanvases(_canvases);
+  for (UI::Canvas* canvas : _canvases) Walk(*canvas->GetGameObject(), nullptr, 1.0f, glm::mat4{1.0f});
+  _batch = nullptr;
+}
+
+void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, float alpha, const glm::mat4& transform) {
+  if (!object.IsActiveSelf()) return;
+  if (const auto* canvas = object.GetComponent<UI::Canvas>(); canvas != nullptr && !canvas->IsEnabled()) return;
+  if (const auto* group = object.GetComponent<UI::CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+    alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : alpha * group->GetAlpha();
+  }
+  UI::RectFrame frame;
+  const UI::RectFrame* own = nullptr;
+  glm::mat4 turned = transform;
+  if (const auto* rect = object.GetComponent<UI::RectTransform>()) {
+    frame = parentFrame != nullptr ? rect->GetFrameIn(*parentFrame) : rect->GetFrame();
+    own = &frame;
+    const glm::quat rotation = object.GetTransform().GetLocalRotation();
+    if (rotation != glm::quat{1.0f, 0.0f, 0.0f, 0.0f}) {
+      const glm::vec3 pivot{frame.Pivot, 0.0f};
+      turned = transform * glm::translate(glm::mat4{1.0f}, pivot) * glm::mat4_cast(rotation) *
+               glm::translate(glm::mat4{1.0f}, -pivot);
+    }
+    if (alpha > 0.0f) {
+      const UI::Rect world = frame.World();
+      for (const auto& component : object.GetComponentList()) {
+        const auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());
+        if (graphic != nullptr) Draw(*graphic, world, alpha, turned);
+      }
+    }
+  }
+  for (Transform* child : object.GetTransform().GetChildren()) Walk(child->GetGameObject(), own, alpha, turned);
+}
+
+void UiCollector::Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform) {
+  if (!graphic.IsActiveAndEnabled()) return;
+  glm::vec4 color = graphic.GetColor() * graphic.GetTint();
+  color.a *= alpha;
+  if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+    if (color.a > 0.0f) AppendImage(*_batch, rect, FillOf(*image), color, _font->WhiteUv(), transform);
+    return;
+  }
+  const auto* label = dynamic_cast<const UI::Label*>(&graphic);
+  if (label == nullptr || !_font->IsLoaded() || label->GetText().empty()) return;
+  // Colours from mark-up replace the label's own; both are tinted and faded alike.
+  const TextSettings settings{rect, label->GetFontSize(), label->GetAlignment(), graphic.GetColor()};
+  const glm::vec4 tint = graphic.GetTint() * glm::vec4{1.0f, 1.0f, 1.0f, alpha};
+  for (const PlacedGlyph& glyph : _text.Layout(*_font, label->GetText(), settings)) {
+    const glm::vec4 glyphColor = glyph.Color * tint;
+    if (glyphColor.a > 0.0f) _batch->AddQuad(transform, glyph.Min, glyph.Max, glyph.UvMin, glyph.UvMax, glyphColor);
+  }
+}
+
+}  // namespace Engine::Render

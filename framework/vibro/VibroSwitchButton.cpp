@@ -1,0 +1,54 @@
+// The vibration switch button.
+#include "framework/vibro/VibroSwitchButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Scheduler.h"
+#include "framework/container/AppContainer.h"
+
+namespace Modules::Vibro {
+
+void VibroSwitchButton::Awake() {
+  if (Container::AppContainer* app = Container::AppContainer::Instance()) {
+    _playerSettings = app->Component<VibroSettings>();
+  } else {
+    Engine::Log::Warning("VibroSwitchButton: no application container; the switch only shows the setting");
+  }
+  UpdateView();
+}
+
+void VibroSwitchButton::UpdateView() const {
+  const bool on = VibroSettings::VibroEnabled;
+  if (_activeView) _activeView->GetGameObject().SetActive(on);
+  if (_inActiveView) _inActiveView->GetGameObject().SetActive(!on);
+}
+
+void VibroSwitchButton::OnPointerDown(const Engine::UI::PointerEventData& /*data*/) {
+  if (_playerSettings != nullptr) {
+    _playerSettings->SetVibro(!VibroSettings::VibroEnabled);
+    _playerSettings->Save();
+  }
+  UpdateView();
+  PlayPressTween();
+}
+
+void VibroSwitchButton::PlayPressTween() {
+  Engine::Transform* transform = &GetGameObject()->GetTransform();
+  Engine::Tween::Scheduler& tweens = Engine::Tween::Default();
+  tweens.KillByTarget(transform);
+  transform->SetLocalScale(glm::vec3(PressScale));
+  const Engine::Ref<Engine::GameObject> owner = GetGameObject();
+  tweens
+      .To([transform] { return transform->GetLocalScale(); },
+          [transform](glm::vec3 scale) { transform->SetLocalScale(scale); }, glm::vec3(1.0f), PressSeconds)
+      .SetTarget(transform)
+      .SetLink([owner] { return static_cast<bool>(owner); });
+}
+
+void VibroSwitchButton::VisitFields(Engine::FieldVisitor& visitor) {
+  CloneComponent::VisitFields(visitor);
+  visitor.Field("_activeView", _activeView.ObjectRef(), Engine::Optional);
+  visitor.Field("_inActiveView", _inActiveView.ObjectRef(), Engine::Optional);
+}
+
+}  // namespace Modules::Vibro

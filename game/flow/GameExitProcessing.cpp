@@ -1,0 +1,47 @@
+// The way back to the lobby.
+#include "game/flow/GameExitProcessing.h"
+
+#include "engine/ecs/Injector.h"
+#include "engine/ecs/Systems.h"
+#include "engine/ecs/World.h"
+#include "framework/states/StateFactory.h"
+#include "game/data/GameConfig.h"
+#include "game/data/LevelsConfig.h"
+#include "game/flow/Components.h"
+#include "game/flow/RoundFlow.h"
+#include "game/flow/SoundController.h"
+#include "game/rewarded/Components.h"
+#include "game/screens/ScreenRequests.h"
+
+namespace Modules::QX::Flow {
+
+void GameExitProcessing::Inject(Engine::Ecs::Injector& injector) {
+  injector.Fill(_config);
+  injector.Fill(_levelsConfig);
+}
+
+void GameExitProcessing::Init(Engine::Ecs::Systems& systems) {
+  _world = &systems.GetWorld();
+  _requests = &_world->Filter<ExitGameTag>().End();
+  _frozen = &_world->Filter<Rewarded::EnemiesFrozenTag>().End();
+}
+
+void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
+  if (_requests->GetEntitiesCount() == 0) return;
+
+  for (const Engine::Ecs::Entity entity : *_requests) _world->DelEntity(entity);
+  States::StateFactory::CreateState<States::NextLevelState>(*_world);
+  Screens::HideLayer(*_world, Screens::Layers::SettingsLayer);
+  for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
+  // Later: every ladder hides its progress bar (with the ladders) and every revive view allows
+  // its offer again (with the revive offer).
+  if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
+  RoundFlow::ReloadRunCache();
+  RoundFlow::ResetWaveCursor(_levelsConfig, _config);
+  if (_config != nullptr) RoundFlow::FallBackToCheckpoint(*_config);
+  // Later: every knight holding a landing point is tagged to go with the next level start and
+  // returns its point (with the catapult and knights); the world run's experience is set back
+  // to the reloaded value (with the experience).
+}
+
+}  // namespace Modules::QX::Flow

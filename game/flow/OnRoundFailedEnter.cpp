@@ -1,0 +1,54 @@
+// The lost round's fall-back and its results.
+#include "game/flow/OnRoundFailedEnter.h"
+
+#include "engine/ecs/Injector.h"
+#include "engine/ecs/Systems.h"
+#include "engine/ecs/World.h"
+#include "framework/states/Components.h"
+#include "game/data/GameConfig.h"
+#include "game/flow/MoneyRouletteStandIn.h"
+#include "game/flow/RoundFlow.h"
+#include "game/flow/SoundController.h"
+#include "game/rewarded/Components.h"
+#include "game/screens/ScreenRequests.h"
+
+namespace Modules::QX::Flow {
+
+void OnRoundFailedEnter::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_config); }
+
+void OnRoundFailedEnter::Init(Engine::Ecs::Systems& systems) {
+  _world = &systems.GetWorld();
+  _lost = &_world->Filter<States::RoundFailedState>().End();
+  _entered = &_world->Filter<States::RoundFailedState, States::StateEnter>().End();
+  _showResults = &_world->Filter<Rewarded::ShowResultsScreenTag>().End();
+  _frozen = &_world->Filter<Rewarded::EnemiesFrozenTag>().End();
+}
+
+void OnRoundFailedEnter::Run(Engine::Ecs::Systems& /*systems*/) {
+  if (_lost->GetEntitiesCount() > 0 && _showResults->GetEntitiesCount() > 0) ShowResults();
+  if (_entered->GetEntitiesCount() > 0 && _config != nullptr) OnEnter();
+}
+
+void OnRoundFailedEnter::ShowResults() {
+  Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::RoundFailed);
+  auto& tags = _world->GetPool<Rewarded::ShowResultsScreenTag>();
+  for (const Engine::Ecs::Entity entity : *_showResults) tags.Del(entity);
+}
+
+void OnRoundFailedEnter::OnEnter() {
+  // The money roulette's screen goes here once it exists.
+  MoneyRouletteStandIn::Open(*_world, *_config);
+  for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
+  // Later: every enemy plays its win animation (with the enemies), every ladder hides its
+  // progress bar (with the ladders), every revive view allows its offer again (with the revive
+  // offer).
+  if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
+  RoundFlow::ReloadRunCache();
+  RoundFlow::FallBackToCheckpoint(*_config);
+  // Later: every knight holding a landing point is tagged to go with the next level start and
+  // returns its point (with the catapult and knights); the world run's experience is set back
+  // to the reloaded value (with the experience).
+  Screens::HideLayer(*_world, Screens::Layers::BonusLayer);
+}
+
+}  // namespace Modules::QX::Flow

@@ -1,0 +1,97 @@
+// The 50 one-frame components in their registration order.
+#include "game/flow/OneFrameList.h"
+
+#include <iterator>
+
+#include "engine/ecs/Systems.h"
+#include "framework/states/Components.h"
+#include "game/enemies/Components.h"
+#include "game/flow/Components.h"
+#include "game/flow/ExitTriggered.h"
+#include "game/flow/WorldComponents.h"
+#include "game/hero/Components.h"
+#include "game/progression/Components.h"
+
+namespace Modules::QX::Flow {
+
+namespace {
+
+template <class T>
+void Remove(Engine::Ecs::Systems& endFrame) {
+  endFrame.DelHere<T>();
+}
+
+constexpr void (*Later)(Engine::Ecs::Systems&) = nullptr;
+
+constexpr OneFrameRow kOneFrameList[] = {
+    { 1, "StateEnter",                    Remove<States::StateEnter>},
+    { 2, "DestroySignal",                 Remove<DestroySignal>},
+    { 3, "ShotSignal",                    Remove<Hero::ShotSignal>},
+    { 4, "PlayerInteractedSignal",        Remove<Enemies::PlayerInteractedSignal>},
+    { 5, "NewUpgradeSignal",              Remove<NewUpgradeSignal>},
+    { 6, "HittedSignal",                  Remove<Hero::HittedSignal>},
+    { 7, "AnimationAttackEventSignal",    Remove<Hero::AnimationAttackEventSignal>},
+    { 8, "EnemyHittedSignal",             Remove<Enemies::EnemyHittedSignal>},
+    { 9, "AddMoreHPSignal",               Remove<Hero::AddMoreHPSignal>},
+    {10, "HealSignal",                    Later},
+    {11, "WallTouchedSignal",             Later},
+    {12, "LadderSpawnedSignal",           Later},
+    {13, "BuyBarrelSignal",               Later},
+    {14, "BulletHittedEnemySignal",       Remove<Hero::BulletHittedEnemySignal>},
+    {15, "AddMoneySignal",                Later},
+    {16, "PlayParticleSignal",            Remove<Hero::PlayParticleSignal>},
+    {17, "LastEnemyKilled",               Remove<LastEnemyKilled>},
+    {18, "BarrelShopShowedSignal",        Later},
+    {19, "FrostSignal",                   Later},
+    {20, "AirStrikeSignal",               Later},
+    {21, "AirStrikeDamageSignal",         Later},
+    {22, "DoEnemyFrostSignal",            Later},
+    {23, "ReviveSignal",                  Remove<Hero::ReviveSignal>},
+    {24, "GiveMoneySignal",               Later},
+    {25, "LoadNextLevelSignal",           Later},
+    {26, "ChestButtonPressedSignal",      Later},
+    {27, "ShootSignal",                   Later},  // the enemies' shot request
+    {28, "SummonSignal",                  Later},
+    {29, "SpawnedSignal",                 Later},
+    {30, "UpdatePlayerSkinSignal",        Remove<Hero::UpdatePlayerSkinSignal>},
+    {31, "SaveHeroesLevelSignal",         Later},
+    {32, "UltimateCallSignal",            Later},
+    {33, "BuyLevelSignal",                Later},
+    {34, "ChangeWorldSignal",             Remove<ChangeWorldSignal>},
+    {35, "NewExpSignal",                  Remove<Progression::NewExpSignal>},
+    {36, "BonusUIClosedSignal",           Later},
+    {37, "UpdateWallSignal",              Later},
+    {38, "ExitTriggered",                 Remove<ExitTriggered>},
+    {39, "UpdateInZoneDamageDataSignal",  Later},
+    {40, "SpawnFireRingSignal",           Later},
+    {41, "SetPauseSignal",                Remove<SetPauseSignal>},
+    {42, "KnightTryToAttackSignal",       Later},
+    {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},
+    {44, "LastHittedSignal",              Remove<Hero::LastHittedSignal>},
+    {45, "ElephantAttackSignal",          Later},
+    {46, "BuyTalentSignal",               Later},
+    {47, "BossAttackedSignal",            Later},
+    {48, "LoadingViewHiddenSignal",       Remove<LoadingViewHiddenSignal>},
+    {49, "PowerUpSignal",                 Later},
+    {50, "ExitGameSignal",                Remove<ExitGameSignal>},
+};
+
+consteval bool IndexesRunFromOneInOrder() {
+  for (std::size_t i = 0; i < std::size(kOneFrameList); ++i)
+    if (kOneFrameList[i].Index != static_cast<int>(i) + 1) return false;
+  return true;
+}
+
+static_assert(std::size(kOneFrameList) == OneFrameListLength);
+static_assert(IndexesRunFromOneInOrder());
+
+}  // namespace
+
+std::span<const OneFrameRow> OneFrameList() { return kOneFrameList; }
+
+void RegisterOneFrameComponents(Engine::Ecs::Systems& endFrame) {
+  for (const OneFrameRow& row : kOneFrameList)
+    if (row.Register != nullptr) row.Register(endFrame);
+}
+
+}  // namespace Modules::QX::Flow

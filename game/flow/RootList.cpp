@@ -1,0 +1,292 @@
+// The root list of the game group, position by position. Each row names the system at its
+// place, how it is built ("Later" while it does not exist yet: the row builds nothing) and what
+// its constructor takes. Filling a row is the only edit a new system needs here.
+#include "game/flow/RootList.h"
+
+#include <iterator>
+#include <type_traits>
+
+#include "engine/ecs/ISystem.h"
+#include "framework/joystick/JoysitckPanelDrawer.h"
+#include "framework/joystick/JoystickConfig.h"
+#include "framework/joystick/JoystickSystem.h"
+#include "framework/states/StateCleanupSystem.h"
+#include "framework/states/TimedDestructorSystem.h"
+#include "framework/states/WaitTimerSystem.h"
+#include "game/enemies/ShowBarrelShopUISystem.h"
+#include "game/enemies/SpawnEnemyProcessing.h"
+#include "game/flow/CameraInit.h"
+#include "game/flow/ChangeWorldProcessing.h"
+#include "game/flow/DestroyAfterTimeProcessing.h"
+#include "game/flow/GameExitProcessing.h"
+#include "game/flow/GameInit.h"
+#include "game/flow/LevelVisualChangeProcessor.h"
+#include "game/flow/NewWorldOpenProcessing.h"
+#include "game/flow/NextLevelStartSystem.h"
+#include "game/flow/OnGamePlayStateEnter.h"
+#include "game/flow/OnNextLevelEnter.h"
+#include "game/flow/OnRestartRoundEnter.h"
+#include "game/flow/OnRoundCompletedEnter.h"
+#include "game/flow/OnRoundFailedEnter.h"
+#include "game/flow/PandorelAnalyticsEventDispatcher.h"
+#include "game/flow/PauseGameProcessing.h"
+#include "game/flow/PreviewChangeProcessing.h"
+#include "game/flow/RoundCompletedTracker.h"
+#include "game/flow/RoundFailedTracker.h"
+#include "game/flow/SmartCameraFollowProcssing.h"
+#include "game/flow/WorldTransitionProcessing.h"
+#include "game/hero/BulletDestroyer.h"
+#include "game/hero/BulletFlyProcessing.h"
+#include "game/hero/BulletHittedProcessing.h"
+#include "game/hero/BulletLandedTracker.h"
+#include "game/hero/BulletSpawner.h"
+#include "game/hero/FixPlayerOutOfNavmesh.h"
+#include "game/hero/MaxPlayerHPUpdate.h"
+#include "game/hero/PlayParticleEffector.h"
+#include "game/hero/PlayerDataSaver.h"
+#include "game/hero/PlayerDestroyer.h"
+#include "game/hero/PlayerHittedProcessing.h"
+#include "game/hero/PlayerInteractedEffector.h"
+#include "game/hero/PlayerMoveAndTargetProcessing.h"
+#include "game/hero/PlayerReloadProcessing.h"
+#include "game/hero/PlayerResetPosition.h"
+#include "game/hero/PlayerReviveProcessing.h"
+#include "game/hero/PlayerShotProcessing.h"
+#include "game/hero/PlayerTryToShoot.h"
+#include "game/hero/PoolParticlesPrefabs.h"
+#include "game/hero/StunTimerCounter.h"
+#include "game/hero/UpdatePlayerSkin.h"
+
+namespace Modules::QX::Flow {
+
+namespace {
+
+using Engine::Ecs::ISystem;
+
+// What T's constructor takes, found from the constructors it has.
+template <class T>
+constexpr RootArgumentKind ConstructorArgumentOf() {
+  if constexpr (std::is_constructible_v<T, float>) {
+    return RootArgumentKind::Number;
+  } else if constexpr (std::is_constructible_v<T, Joystick::JoystickConfig*>) {
+    return RootArgumentKind::JoystickConfig;
+  } else if constexpr (std::is_constructible_v<T, Hero::PoolParticlesPrefabs*>) {
+    return RootArgumentKind::ParticlesPrefabs;
+  } else {
+    static_assert(std::is_default_constructible_v<T>, "a root system takes a number, an asset or nothing");
+    return RootArgumentKind::None;
+  }
+}
+
+template <class T>
+std::unique_ptr<ISystem> Construct(const RootArgument& argument, const RootAssets& assets) {
+  constexpr RootArgumentKind takes = ConstructorArgumentOf<T>();
+  if constexpr (takes == RootArgumentKind::Number) {
+    return std::make_unique<T>(argument.Number);
+  } else if constexpr (takes == RootArgumentKind::JoystickConfig) {
+    return std::make_unique<T>(assets.JoystickConfig);
+  } else if constexpr (takes == RootArgumentKind::ParticlesPrefabs) {
+    return std::make_unique<T>(assets.ParticlesPrefabs);
+  } else {
+    return std::make_unique<T>();
+  }
+}
+
+template <class T>
+constexpr RootFactory Build() {
+  static_assert(std::is_base_of_v<ISystem, T>);
+  return RootFactory{&Construct<T>, ConstructorArgumentOf<T>()};
+}
+
+constexpr RootFactory Later{};
+
+constexpr RootArgument Seconds(float seconds) { return RootArgument{RootArgumentKind::Number, seconds}; }
+constexpr RootArgument kJoystickConfig{RootArgumentKind::JoystickConfig};
+constexpr RootArgument kParticlesPrefabs{RootArgumentKind::ParticlesPrefabs};
+
+// Two classes are named OnNewUpgradeSignal: the upgrade effects' (23) and the allies' (44).
+constexpr RootRow kRootList[] = {
+    // pos system                                          factory                                       argument
+    {  1, "NextLevelStartSystem",                          Build<NextLevelStartSystem>(),                {}},
+    {  2, "NewWorldOpenProcessing",                        Build<NewWorldOpenProcessing>(),              {}},
+    {  3, "ChangeWorldProcessing",                         Build<ChangeWorldProcessing>(),               {}},
+    {  4, "PreviewChangeProcessing",                       Build<PreviewChangeProcessing>(),             {}},
+    {  5, "GameInit",                                      Build<GameInit>(),                            {}},
+    {  6, "PlayerDataSaver",                               Build<Hero::PlayerDataSaver>(),               {}},
+    {  7, "DestroyAfterTimeProcessing",                    Build<DestroyAfterTimeProcessing>(),          {}},
+    {  8, "ShowBarrelShopUISystem",                        Build<Enemies::ShowBarrelShopUISystem>(),     {}},
+    {  9, "CameraInit",                                    Build<CameraInit>(),                          {}},
+    { 10, "PlayerUpgradesInit",                            Later,                                        {}},
+    { 11, "HeroesLevelInit",                               Later,                                        {}},
+    { 12, "SmartCameraFollowProcssing",                    Build<SmartCameraFollowProcssing>(),          {}},
+    { 13, "JoystickSystem",                                Build<Joystick::JoystickSystem>(),            kJoystickConfig},
+    { 14, "JoysitckPanelDrawer",                           Build<Joystick::JoysitckPanelDrawer>(),       kJoystickConfig},
+    { 15, "BuyLevelProcessing",                            Later,                                        {}},
+    { 16, "BuyTalentProcessing",                           Later,                                        {}},
+    { 17, "ArcherInit",                                    Later,                                        {}},
+    { 18, "StormTrooperInit",                              Later,                                        {}},
+    { 19, "NinjaInit",                                     Later,                                        {}},
+    { 20, "PlayerResetPosition",                           Build<Hero::PlayerResetPosition>(),           {}},
+    { 21, "UpdatePlayerSkin",                              Build<Hero::UpdatePlayerSkin>(),              {}},
+    { 22, "NewUpgradeProcessing",                          Later,                                        {}},
+    { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Later,                                        {}},
+    { 24, "TriggeredDamageZoneProcessing",                 Later,                                        {}},
+    { 25, "WallAtLevelUpdate",                             Later,                                        {}},
+    { 26, "HealProcessing",                                Later,                                        {}},
+    { 27, "AddMoneyProcessing",                            Later,                                        {}},
+    { 28, "SawUpgradeProcessing",                          Later,                                        {}},
+    { 29, "SawMoveProcessing",                             Later,                                        {}},
+    { 30, "InZoneDamagingDataUpdating",                    Later,                                        {}},
+    { 31, "InZoneDamageProcessing",                        Later,                                        {}},
+    { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},
+    { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
+    { 34, "FireShotProcessing",                            Later,                                        {}},
+    { 35, "PoisonShotProcessing",                          Later,                                        {}},
+    { 36, "FireRingLifetimeProcessing",                    Later,                                        {}},
+    { 37, "MaxPlayerHPUpdate",                             Build<Hero::MaxPlayerHPUpdate>(),             {}},
+    { 38, "PlayerMoveAndTargetProcessing",                 Build<Hero::PlayerMoveAndTargetProcessing>(), {}},
+    { 39, "PlayerShotProcessing",                          Build<Hero::PlayerShotProcessing>(),          {}},
+    { 40, "PlayerTryToShoot",                              Build<Hero::PlayerTryToShoot>(),              {}},
+    { 41, "PlayerReloadProcessing",                        Build<Hero::PlayerReloadProcessing>(),        {}},
+    { 42, "PlayerInteractedEffector",                      Build<Hero::PlayerInteractedEffector>(),      {}},
+    { 43, "StunTimerCounter",                              Build<Hero::StunTimerCounter>(),              {}},
+    { 44, "PlayerAssistants.Systems.OnNewUpgradeSignal",   Later,                                        {}},
+    { 45, "PlayerKnightAgroRemoveTracker",                 Later,                                        {}},
+    { 46, "PlayerKnightDealDamageProcessing",              Later,                                        {}},
+    { 47, "PlayerKnightAttackProcessing",                  Later,                                        {}},
+    { 48, "PlayerKnightAgroTracker",                       Later,                                        Seconds(0.3f)},
+    { 49, "CatapultAttackProcessing",                      Later,                                        {}},
+    { 50, "CatapultSpawnProcessing",                       Later,                                        {}},
+    { 51, "CannonAttackProcessing",                        Later,                                        {}},
+    { 52, "ArcherAttackProcessing",                        Later,                                        {}},
+    { 53, "DroneAgroProcessing",                           Later,                                        {}},
+    { 54, "DroneTryToShoot",                               Later,                                        {}},
+    { 55, "DroneFlyProcessing",                            Later,                                        {}},
+    { 56, "ShowUpgradeProcessing",                         Later,                                        {}},
+    { 57, "ShieldRegen",                                   Later,                                        {}},
+    { 58, "ArcherUltimateProcessing",                      Later,                                        {}},
+    { 59, "UltimateBulletSpawner",                         Later,                                        {}},
+    { 60, "UltimateBulletFlyProcessing",                   Later,                                        {}},
+    { 61, "DamageOverTimeProcessing",                      Later,                                        {}},
+    { 62, "StormTrooperUltimateProcessing",                Later,                                        {}},
+    { 63, "LadderFallProcessing",                          Later,                                        {}},
+    { 64, "LadderEnemyInteractedTracker",                  Later,                                        {}},
+    { 65, "LadderKillOnFallProcessing",                    Later,                                        {}},
+    { 66, "BarrelFallProcessing",                          Later,                                        {}},
+    { 67, "WallClimbStartProcessing",                      Later,                                        {}},
+    { 68, "AddBarrelOnLoseProcessing",                     Later,                                        {}},
+    { 69, "EnemyClimbProcessing",                          Later,                                        {}},
+    { 70, "IcePuddleSpawner",                              Later,                                        {}},
+    { 71, "SpawnEnemyProcessing",                          Build<Enemies::SpawnEnemyProcessing>(),       {}},
+    { 72, "LadderEnemyMoveProcessing",                     Later,                                        {}},
+    { 73, "EnemyAttackedProcessing",                       Later,                                        {}},
+    { 74, "EnemyTargetFinder",                             Later,                                        {}},
+    { 75, "EnemyMoveProcessing",                           Later,                                        {}},
+    { 76, "EnemyCanMeleeAttackTracker",                    Later,                                        Seconds(0.15f)},
+    { 77, "EnemyCanShootTracker",                          Later,                                        Seconds(0.18f)},
+    { 78, "FlyEnemyCanAttackTracker",                      Later,                                        Seconds(0.165f)},
+    { 79, "EnemyShootProcessing",                          Later,                                        {}},
+    { 80, "SpeedChangerProcessing",                        Later,                                        {}},
+    { 81, "SimpleEnemyFightProcessing",                    Later,                                        {}},
+    { 82, "EnemyCatapultedProcessing",                     Later,                                        {}},
+    { 83, "RemoveShooterNullTarget",                       Later,                                        {}},
+    { 84, "BossLockMoveTracker",                           Later,                                        {}},
+    { 85, "LeftRightMover",                                Later,                                        {}},
+    { 86, "ElephantFightLogic",                            Later,                                        {}},
+    { 87, "YetiFightLogic",                                Later,                                        {}},
+    { 88, "ProjectileSpawner",                             Later,                                        {}},
+    { 89, "ProjectileFlyProcessing",                       Later,                                        {}},
+    { 90, "ProjectileLandedTracker",                       Later,                                        {}},
+    { 91, "BulletFlyProcessing",                           Build<Hero::BulletFlyProcessing>(),           {}},
+    { 92, "BulletHittedProcessing",                        Build<Hero::BulletHittedProcessing>(),        {}},
+    { 93, "BulletLandedTracker",                           Build<Hero::BulletLandedTracker>(),           {}},
+    { 94, "TripleShotProcessing",                          Later,                                        {}},
+    { 95, "CrossShotProcessing",                           Later,                                        {}},
+    { 96, "BulletSpawner",                                 Build<Hero::BulletSpawner>(),                 {}},
+    { 97, "CritAndHeadshotProcessing",                     Later,                                        {}},
+    { 98, "LifeDrainProcessing",                           Later,                                        {}},
+    { 99, "ExplosionShotProcessing",                       Later,                                        {}},
+    {100, "FrostShotProcessing",                           Later,                                        {}},
+    {101, "RicochetProcessing",                            Later,                                        {}},
+    {102, "ElectricShotProcessing",                        Later,                                        {}},
+    {103, "CannonBulletExplosionProcessing",               Later,                                        {}},
+    {104, "AirStrikeProcessing",                           Later,                                        {}},
+    {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
+    {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},
+    {107, "EnemyHittedProcessing",                         Later,                                        Seconds(0.2f)},
+    {108, "ShieldHittedProcessing",                        Later,                                        {}},
+    {109, "PlayerHittedProcessing",                        Build<Hero::PlayerHittedProcessing>(),        {}},
+    {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
+    {111, "EnemySummonProcessing",                         Later,                                        {}},
+    {112, "NecromancyProcessing",                          Later,                                        {}},
+    {113, "PlayerGainExperience",                          Later,                                        {}},
+    {114, "PlayerPowerUpChecker",                          Later,                                        {}},
+    {115, "InspireTalentProcessing",                       Later,                                        {}},
+    {116, "OnFirstKill",                                   Later,                                        {}},
+    {117, "OnFirstLadderSpawn",                            Later,                                        {}},
+    {118, "TalentTutorialShow",                            Later,                                        {}},
+    {119, "UpdateLevelProgressUISystem",                   Later,                                        {}},
+    {120, "ShowLadderDangerUIProcessing",                  Later,                                        {}},
+    {121, "BuyBarrelProcessing",                           Later,                                        {}},
+    {122, "ShowBossTextUISystem",                          Later,                                        {}},
+    {123, "UltimateUIShowDecider",                         Later,                                        {}},
+    {124, "ChooseBonusUIDecider",                          Later,                                        {}},
+    {125, "CloseBonusLayerUISystem",                       Later,                                        {}},
+    {126, "SettingsUIProcessing",                          Later,                                        {}},
+    {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
+    {128, "EnemyDestroyer",                                Later,                                        {}},
+    {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},
+    {130, "PlayerKnightDestroyer",                         Later,                                        {}},
+    {131, "SaveHeroesLevel",                               Later,                                        {}},
+    {132, "FrostProcessing",                               Later,                                        {}},
+    {133, "FreeLevelUpShowProcessing",                     Later,                                        {}},
+    {134, "MoneyMultiplierProcessing",                     Later,                                        {}},
+    {135, "CoinAnimationProcessing",                       Later,                                        {}},
+    {136, "LoadLevelProcessing",                           Later,                                        {}},
+    {137, "GetSkinUIProcessing",                           Later,                                        {}},
+    {138, "AddNewKeyProcessing",                           Later,                                        {}},
+    {139, "ChestClickedProcessing",                        Later,                                        {}},
+    {140, "RoundFailedTracker",                            Build<RoundFailedTracker>(),                  {}},
+    {141, "RoundCompletedTracker",                         Build<RoundCompletedTracker>(),               {}},
+    {142, "PandorelAnalyticsEventDispatcher",              Build<PandorelAnalyticsEventDispatcher>(),    {}},
+    {143, "LevelVisualChangeProcessor",                    Build<LevelVisualChangeProcessor>(),          {}},
+    {144, "WorldTransitionProcessing",                     Build<WorldTransitionProcessing>(),           {}},
+    {145, "GloryTalentProcessing",                         Later,                                        {}},
+    {146, "RoundRewardProcessing",                         Later,                                        {}},
+    {147, "GameExitProcessing",                            Build<GameExitProcessing>(),                  {}},
+    {148, "TalentUpdatesCheckProcessing",                  Later,                                        {}},
+    {149, "StateCleanupSystem",                            Build<States::StateCleanupSystem>(),          {}},
+    {150, "OnRestartRoundEnter",                           Build<OnRestartRoundEnter>(),                 {}},
+    {151, "OnNextLevelEnter",                              Build<OnNextLevelEnter>(),                    {}},
+    {152, "OnGamePlayStateEnter",                          Build<OnGamePlayStateEnter>(),                {}},
+    {153, "OnRoundCompletedEnter",                         Build<OnRoundCompletedEnter>(),               {}},
+    {154, "OnRoundFailedEnter",                            Build<OnRoundFailedEnter>(),                  {}},
+    {155, "OnFirstLobbyOpen",                              Later,                                        {}},
+    {156, "UpdateShopsAvailableSystem",                    Later,                                        {}},
+    {157, "FixPlayerOutOfNavmesh",                         Build<Hero::FixPlayerOutOfNavmesh>(),         {}},
+    {158, "TimedDestructorSystem",                         Build<States::TimedDestructorSystem>(),       {}},
+    {159, "WaitTimerSystem",                               Build<States::WaitTimerSystem>(),             {}},
+    {160, "PauseGameProcessing",                           Build<PauseGameProcessing>(),                 {}},
+};
+
+consteval bool PositionsRunFromOneInOrder() {
+  for (std::size_t i = 0; i < std::size(kRootList); ++i)
+    if (kRootList[i].Position != static_cast<int>(i) + 1 || kRootList[i].System.empty()) return false;
+  return true;
+}
+
+consteval bool ArgumentsFitTheirConstructors() {
+  for (const RootRow& row : kRootList)
+    if (row.Factory.Built() && *row.Factory.Takes != row.Argument.Kind) return false;
+  return true;
+}
+
+static_assert(std::size(kRootList) == RootListLength);
+static_assert(PositionsRunFromOneInOrder(), "rows are numbered 1 to 160 in order");
+static_assert(ArgumentsFitTheirConstructors(), "a built row's argument is what its constructor takes");
+
+}  // namespace
+
+std::span<const RootRow> RootList() { return kRootList; }
+
+}  // namespace Modules::QX::Flow

@@ -1,0 +1,25 @@
+// The steps that several ends of a round share: won, lost and abandoned rounds all put the
+// level's wave cursor back, and a lost or abandoned round reads the run cache back and falls
+// back to the last checkpoint. Kept in one place so that the three roads stay the same road.
+#pragma once
+
+namespace Modules::QX::Data {
+class GameConfig;
+class LevelsConfig;
+}  // namespace Modules::QX::Data
+
+namespace Modules::QX::Flow::RoundFlow {
+
+// The level being played sends its waves from the first one next time. Missing configuration
+// (content without a level list) leaves nothing to reset.
+void ResetWaveCursor(Data::LevelsConfig* levels, const Data::GameConfig* config);
+
+// Stores the cached health at once, then reads the whole run cache back from the last
+// checkpoint save (which also reloads the stored progress).
+void ReloadRunCache();
+
+// Moves the current world back to its last checkpoint at or below the level reached, and
+// saves the progress.
+void FallBackToCheckpoint(const Data::GameConfig& config);
+
+}  // namespace Modules::QX::Flow::RoundFlow

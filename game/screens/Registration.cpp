@@ -1,0 +1,28 @@
+// The screens' and the sound's content types.
+#include "game/screens/Registration.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/Registry.h"
+#include "engine/ui/Methods.h"
+#include "game/flow/SoundController.h"
+#include "game/flow/SoundSwitcher.h"
+#include "game/screens/StateTransitionButton.h"
+
+namespace Modules::QX::Screens {
+
+void RegisterScreenTypes() {
+  using Engine::Content::Registry;
+  // The sound controller's sources and clips are the engine's; registering them again is harmless.
+  Engine::Audio::RegisterAudioTypes();
+  Registry::RegisterComponent<StateTransitionButton>();
+  Registry::RegisterComponent<Flow::SoundController>();
+  Registry::RegisterComponent<Flow::SoundSwitcher>();
+
+  // Buttons click through the controller; the settings screen's switch sets the sound.
+  using Flow::SoundController;
+  Engine::UI::Methods::Register<SoundController>("OnClick", &SoundController::OnClick);
+  Engine::UI::Methods::Register<SoundController>("SetSoundEnabled", &SoundController::SetSoundEnabled);
+  Engine::UI::Methods::Register<SoundController>("ToggleSound", &SoundController::ToggleSound);
+}
+
+}  // namespace Modules::QX::Screens

@@ -1,0 +1,179 @@
+// What the 3D pass draws: visible renderers with their world matrices and colours, material
+// swaps, see-through and mirrored items, effects as primitives, and renderers from content.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/content/Loader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/fx/Effects.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTypes.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Render::DrawItem;
+using Engine::Render::DrawList;
+using Engine::Render::Material;
+using Engine::Render::MeshRenderer;
+using Engine::Render::PrimitiveType;
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetConsoleEnabled(false);
+    runtime = std::make_unique<Engine::Runtime>();
+    Engine::Fx::InstallEffects(*runtime);
+  }
+  void TearDown() override { runtime.reset(); }
+
+  MeshRenderer& Renderer(const char* name, PrimitiveType primitive, glm::vec4 color, GameObject* parent = nullptr) {
+    GameObject& object = parent != nullptr ? Engine::CreateChild(parent->GetTransform(), name)
+                                           : Engine::SceneManager::GetActiveScene().CreateRoot(name);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetPrimitive(primitive);
+    renderer.SetColor(color);
+    return renderer;
+  }
+  const DrawList& Collect() {
+    list.Collect(Engine::Render::CameraPose{});
+    return list;
+  }
+
+  std::unique_ptr<Engine::Runtime> runtime;
+  DrawList list;
+};
+
+TEST_F(DrawListTest, TakesVisibleRenderersWithTheirWorldMatricesAndColours) {
+  MeshRenderer& wall = Renderer("Wall", PrimitiveType::Box, {0.6f, 0.5f, 0.4f, 1.0f});
+  wall.GetTransform()->SetPosition({0, 2, 10});
+  wall.GetTransform()->SetLocalScale({8, 4, 1});
+  MeshRenderer& hidden = Renderer("Hidden", PrimitiveType::Sphere, glm::vec4{1.0f});
+  hidden.SetEnabled(false);
+  GameObject& inactive = Engine::SceneManager::GetActiveScene().CreateRoot("Inactive");
+  Renderer("UnderInactive", PrimitiveType::Sphere, glm::vec4{1.0f}, &inactive);
+  inactive.SetActive(false);
+  auto template_ = Engine::CreateDetached("Template");
+  template_->AddComponent<MeshRenderer>();
+
+  ASSERT_EQ(Collect().Opaque().size(), 1u);
+  const DrawItem& item = list.Opaque()[0];
+  EXPECT_EQ(item.World, wall.GetTransform()->LocalToWorldMatrix());
+  EXPECT_EQ(item.Color, glm::vec4(0.6f, 0.5f, 0.4f, 1.0f));
+  EXPECT_EQ(item.Primitive, PrimitiveType::Box);
+  EXPECT_FALSE(item.Mirrored);
+  EXPECT_TRUE(list.Transparent().empty());
+
+  hidden.SetEnabled(true);
+  inactive.SetActive(true);
+  EXPECT_EQ(Collect().Opaque().size(), 3u);
+  Engine::DestroyImmediate(hidden.GetGameObject());
+  EXPECT_EQ(Collect().Opaque().size(), 2u);
+}
+
+TEST_F(DrawListTest, MaterialsSwapAndSeeThroughOnesAreDrawnApart) {
+  Material normal, frozen, ghost;
+  normal.Color = {0.8f, 0.2f, 0.2f, 1.0f};
+  frozen.Color = {0.6f, 0.8f, 1.0f, 1.0f};
+  ghost.Color = {1.0f, 1.0f, 1.0f, 0.5f};
+  MeshRenderer& enemy = Renderer("Enemy", PrimitiveType::Capsule, {0, 0, 0, 1});
+  enemy.SetMaterial(&normal);
+  EXPECT_EQ(Collect().Opaque()[0].Color, normal.Color);
+  enemy.SetMaterial(&frozen);
+  EXPECT_EQ(Collect().Opaque()[0].Color, frozen.Color);
+  enemy.SetMaterial(&ghost);
+  ASSERT_EQ(Collect().Transparent().size(), 1u);
+  EXPECT_TRUE(list.Opaque().empty());
+  ghost.Color.a = 0.0f;  // faded out entirely: nothing to draw
+  EXPECT_EQ(Collect().Size(), 0u);
+  enemy.SetMaterial(nullptr);
+  EXPECT_EQ(Collect().Opaque()[0].Color, glm::vec4(0, 0, 0, 1));
+
+  enemy.GetTransform()->SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(Collect().Opaque()[0].Mirrored);
+}
+
+TEST_F(DrawListTest, PlayingParticlesAndTrailsShowAsPrimitives) {
+  GameObject& burst = Engine::SceneManager::GetActiveScene().CreateRoot("Burst");
+  auto& particles = burst.AddComponent<Engine::Fx::ParticleSystem>();
+  particles.Loop = false;
+  particles.Duration = 1.0f;
+  EXPECT_EQ(Collect().Size(), 0u);
+  particles.Play();
+  runtime->Frame(0.25f);
+  EXPECT_EQ(Collect().Size(), static_cast<std::size_t>(DrawList::SparkCount));
+
+  GameObject& arrow = Engine::SceneManager::GetActiveScene().CreateRoot("Arrow");
+  arrow.AddComponent<Engine::Fx::TrailRenderer>().MinVertexDistance = 0.01f;
+  particles.Stop();
+  for (int i = 0; i < 3; ++i) {
+    arrow.GetTransform().SetPosition({0, 0, static_cast<float>(i)});
+    runtime->Frame(0.02f);
+  }
+  EXPECT_EQ(Collect().Transparent().size(), 2u);  // three points, two segments
+}
+
+TEST(MeshRendererContent, ReadsRenderersMaterialsAndSceneSettings) {
+  Engine::Log::SetConsoleEnabled(false);
+  Engine::Render::RegisterRenderTypes();
+  const auto root = std::filesystem::temp_directory_path() / ("lf-render-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "materials");
+  std::ofstream(root / "materials/frost.json") << R"({"kind": "asset", "type": "Engine.Material",
+      "fields": {"color": [0.5, 0.8, 1, 1]}})";
+  std::ofstream(root / "level.json") << R"({"kind": "scene", "name": "Level", "buildIndex": 0, "objects": [
+      {"name": "Look", "components": [{"type": "Engine.RenderSettings",
+        "fields": {"fog": true, "fogColor": [0.2, 0.3, 0.4, 1], "fogEndDistance": 60}}]},
+      {"name": "Ice", "position": [1, 0, 4], "components": [
+        {"type": "Engine.MeshRenderer",
+         "fields": {"primitive": "Cylinder", "material": {"asset": "materials/frost"}}}]},
+      {"name": "Off", "components": [{"type": "Engine.MeshRenderer", "enabled": false}]}]})";
+  Engine::Render::RenderSettings::Reset();
+  {
+    Engine::Content::Loader loader(root);
+    loader.LoadAll();
+    auto runtime = std::make_unique<Engine::Runtime>();
+    Engine::SceneManager::LoadScene("Level");
+    runtime->Frame(1.0f / 60.0f);
+    EXPECT_TRUE(Engine::Render::RenderSettings::GetFog());
+    EXPECT_EQ(Engine::Render::RenderSettings::Current().FogEndDistance, 60.0f);
+    DrawList list;
+    list.Collect(Engine::Render::CameraPose{});
+    ASSERT_EQ(list.Opaque().size(), 1u);
+    EXPECT_EQ(list.Opaque()[0].Primitive, PrimitiveType::Cylinder);
+    EXPECT_EQ(list.Opaque()[0].Color, glm::vec4(0.5f, 0.8f, 1.0f, 1.0f));
+    EXPECT_EQ(glm::vec3(list.Opaque()[0].World[3]), glm::vec3(1, 0, 4));
+  }
+
+  std::ofstream(root / "materials/frost.json") << R"({"kind": "asset", "type": "Engine.Material",
+      "fields": {"colour": [0.5, 0.8, 1, 1]}})";
+  try {
+    Engine::Content::Loader(root).LoadAll();
+    ADD_FAILURE() << "loaded";
+  } catch (const Engine::Content::ContentError& error) {
+    EXPECT_EQ(error.Path(), "/fields/colour");
+  }
+  Engine::Render::RenderSettings::Reset();
+  Engine::Templates::Clear();
+  Engine::SceneManager::ClearRegisteredScenes();
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace

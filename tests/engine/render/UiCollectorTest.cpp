@@ -1,0 +1,172 @@
+// What the UI pass draws: canvases in sort order, trees in hierarchy order, canvas-group alpha,
+// hidden objects left out, rotations for drawing, labels as glyph quads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Font.h"
+#include "engine/render/UiBatch.h"
+#include "engine/render/UiCollector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::UI::Image;
+using Engine::UI::RectValues;
+
+class UiCollectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::UI::Screen::SetSize(1080, 1920);
+    runtime = std::make_unique<Engine::Runtime>();
+    Engine::UI::InstallUi(*runtime);
+  }
+  void TearDown() override { runtime.reset(); }
+
+  GameObject& Canvas(const std::string& name, int sortingOrder = 0) {
+    GameObject& canvas = Engine::SceneManager::GetActiveScene().CreateRoot(name);
+    canvas.AddComponent<Engine::UI::RectTransform>();
+    canvas.AddComponent<Engine::UI::Canvas>().SetSortingOrder(sortingOrder);
+    return canvas;
+  }
+  // A widget with its lower-left corner at `corner` of its parent.
+  GameObject& Widget(GameObject& parent, const std::string& name, glm::vec2 corner, glm::vec2 size) {
+    GameObject& widget = Engine::CreateChild(parent.GetTransform(), name);
+    RectValues values;
+    values.AnchorMin = values.AnchorMax = values.Pivot = glm::vec2(0.0f);
+    values.AnchoredPosition = corner;
+    values.SizeDelta = size;
+    widget.AddComponent<Engine::UI::RectTransform>().SetValues(values);
+    return widget;
+  }
+  Image& Picture(GameObject& parent, const std::string& name, glm::vec4 color, glm::vec2 corner = {0, 0},
+                 glm::vec2 size = {100, 100}) {
+    Image& image = Widget(parent, name, corner, size).AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+  }
+  const Engine::Render::UiBatch& Collect() {
+    runtime->Frame(1.0f / 60.0f);  // the canvas update
+    collector.Collect(batch, font);
+    return batch;
+  }
+  // The colour of each quad (two triangles), in draw order.
+  std::vector<glm::vec4> QuadColors() const {
+    std::vector<glm::vec4> colors;
+    for (std::size_t i = 0; i < batch.Vertices().size(); i += 6) colors.push_back(batch.Vertices()[i].Color);
+    return colors;
+  }
+
+  std::unique_ptr<Engine::Runtime> runtime;
+  Engine::Render::Font font;  // not loaded: images only, unless a test loads it
+  Engine::Render::UiCollector collector;
+  Engine::Render::UiBatch batch;
+};
+
+const glm::vec4 Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1}, White{1, 1, 1, 1};
+
+TEST_F(UiCollectorTest, DrawsCanvasesBySortOrderAndTreesInHierarchyOrder) {
+  GameObject& top = Canvas("Top", 5);
+  GameObject& bottom = Canvas("Bottom", 0);
+  Picture(top, "TopImage", Blue);
+  Image& parent = Picture(bottom, "Parent", Red);
+  Picture(*parent.GetGameObject(), "Child", Green);
+  Picture(bottom, "Sibling", White);
+  Collect();
+  EXPECT_EQ(QuadColors(), (std::vector<glm::vec4>{Red, Green, White, Blue}));
+}
+
+TEST_F(UiCollectorTest, LeavesOutHiddenThingsAndFadesByCanvasGroups) {
+  GameObject& canvas = Canvas("Canvas");
+  Picture(canvas, "Inactive", Red).GetGameObject()->SetActive(false);
+  Picture(canvas, "Disabled", Red).SetEnabled(false);
+  Picture(canvas, "Clear", glm::vec4{1, 0, 0, 0});
+  GameObject& nested = Widget(canvas, "NestedCanvas", {0, 0}, {500, 500});
+  nested.AddComponent<Engine::UI::Canvas>().SetEnabled(false);
+  Picture(nested, "UnderDisabledCanvas", Red);
+
+  GameObject& faded = Widget(canvas, "Faded", {0, 0}, {500, 500});
+  faded.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(0.5f);
+  Picture(faded, "Half", glm::vec4{0, 1, 0, 0.8f});
+  GameObject& inner = Widget(faded, "Inner", {0, 0}, {500, 500});
+  inner.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(0.5f);
+  Picture(inner, "Quarter", Blue);
+  GameObject& own = Widget(faded, "Own", {0, 0}, {500, 500});
+  auto& ownGroup = own.AddComponent<Engine::UI::CanvasGroup>();
+  ownGroup.SetAlpha(0.9f);
+  ownGroup.SetIgnoreParentGroups(true);
+  Picture(own, "Ignoring", White);
+  Collect();
+  const auto colors = QuadColors();
+  ASSERT_EQ(colors.size(), 3u);
+  EXPECT_FLOAT_EQ(colors[0].a, 0.4f);
+  EXPECT_FLOAT_EQ(colors[1].a, 0.25f);
+  EXPECT_FLOAT_EQ(colors[2].a, 0.9f);
+}
+
+TEST_F(UiCollectorTest, RotatesAWidgetAndItsChildrenAboutItsPivotForDrawing) {
+  GameObject& canvas = Canvas("Canvas");
+  // A 200 x 100 wheel with its pivot in the middle, at (500, 500).
+  GameObject& wheel = Engine::CreateChild(canvas.GetTransform(), "Wheel");
+  RectValues values;
+  values.AnchorMin = values.AnchorMax = glm::vec2(0.0f);
+  values.AnchoredPosition = {500, 500};
+  values.SizeDelta = {200, 100};
+  wheel.AddComponent<Engine::UI::RectTransform>().SetValues(values);
+  wheel.AddComponent<Image>();
+  // A child to the right of the wheel's centre ends up above it.
+  Picture(wheel, "Spoke", Red, {200, 25}, {50, 50});
+  wheel.GetTransform().SetLocalRotation(Engine::Math::Euler({0, 0, 90}));
+  Collect();
+  const auto& v = batch.Vertices();
+  ASSERT_EQ(v.size(), 12u);
+  glm::vec2 low{1e9f}, high{-1e9f};
+  for (std::size_t i = 0; i < 6; ++i) {
+    low = glm::min(low, v[i].Position);
+    high = glm::max(high, v[i].Position);
+  }
+  EXPECT_NEAR(high.x - low.x, 100.0f, 1e-2f);
+  EXPECT_NEAR(high.y - low.y, 200.0f, 1e-2f);
+  glm::vec2 spoke{0.0f};
+  for (std::size_t i = 6; i < 12; ++i) spoke += v[i].Position / 6.0f;
+  EXPECT_NEAR(spoke.x, 500.0f, 1e-2f);
+  EXPECT_GT(spoke.y, 600.0f);
+}
+
+TEST_F(UiCollectorTest, LabelsBecomeGlyphQuadsInTheirColour) {
+  std::string error;
+  if (!std::filesystem::exists(Engine::Render::DefaultFontPath)) GTEST_SKIP() << "DejaVu Sans is not installed";
+  ASSERT_TRUE(font.Load(Engine::Render::DefaultFontPath, error)) << error;
+  GameObject& canvas = Canvas("Canvas");
+  auto& label = Widget(canvas, "Title", {100, 100}, {600, 100}).AddComponent<Engine::UI::Label>();
+  label.SetText("Go <color=red>now</color>");
+  label.SetColor(glm::vec4{1, 1, 0, 1});
+  Collect();
+  const auto colors = QuadColors();
+  ASSERT_EQ(colors.size(), 5u);  // the blank draws nothing
+  EXPECT_EQ(colors[0], glm::vec4(1, 1, 0, 1));
+  EXPECT_EQ(colors[4], glm::vec4(1, 0, 0, 1));
+  for (const auto& vertex : batch.Vertices()) {
+    EXPECT_GE(vertex.Position.x, 90.0f);
+    EXPECT_LE(vertex.Position.y, 205.0f);
+  }
+}
+
+}  // namespace

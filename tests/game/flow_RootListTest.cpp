@@ -1,0 +1,305 @@
+// The root list as the game's frame order: all 160 names in their places, every built system
+// at its position in the group "LFGame", the constructor arguments of the Part-numbered rows,
+// and the 50 one-frame types in registration order, each built one removed by its own step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ecs/DelHereSystem.h"
+#include "engine/ecs/Systems.h"
+#include "engine/ecs/World.h"
+#include "framework/joystick/JoysitckPanelDrawer.h"
+#include "framework/joystick/JoystickSystem.h"
+#include "framework/states/Components.h"
+#include "framework/states/StateCleanupSystem.h"
+#include "framework/states/TimedDestructorSystem.h"
+#include "framework/states/WaitTimerSystem.h"
+#include "game/enemies/Components.h"
+#include "game/enemies/ShowBarrelShopUISystem.h"
+#include "game/enemies/SpawnEnemyProcessing.h"
+#include "game/flow/CameraInit.h"
+#include "game/flow/ChangeWorldProcessing.h"
+#include "game/flow/Components.h"
+#include "game/flow/DestroyAfterTimeProcessing.h"
+#include "game/flow/ExitTriggered.h"
+#include "game/flow/GameExitProcessing.h"
+#include "game/flow/GameInit.h"
+#include "game/flow/LevelVisualChangeProcessor.h"
+#include "game/flow/NewWorldOpenProcessing.h"
+#include "game/flow/NextLevelStartSystem.h"
+#include "game/flow/OnGamePlayStateEnter.h"
+#include "game/flow/OnNextLevelEnter.h"
+#include "game/flow/OnRestartRoundEnter.h"
+#include "game/flow/OnRoundCompletedEnter.h"
+#include "game/flow/OnRoundFailedEnter.h"
+#include "game/flow/OneFrameList.h"
+#include "game/flow/PandorelAnalyticsEventDispatcher.h"
+#include "game/flow/PauseGameProcessing.h"
+#include "game/flow/PreviewChangeProcessing.h"
+#include "game/flow/RootList.h"
+#include "game/flow/RoundCompletedTracker.h"
+#include "game/flow/RoundFailedTracker.h"
+#include "game/flow/SmartCameraFollowProcssing.h"
+#include "game/flow/WorldComponents.h"
+#include "game/flow/WorldTransitionProcessing.h"
+#include "game/hero/BulletDestroyer.h"
+#include "game/hero/BulletFlyProcessing.h"
+#include "game/hero/BulletHittedProcessing.h"
+#include "game/hero/BulletLandedTracker.h"
+#include "game/hero/BulletSpawner.h"
+#include "game/hero/Components.h"
+#include "game/hero/FixPlayerOutOfNavmesh.h"
+#include "game/hero/MaxPlayerHPUpdate.h"
+#include "game/hero/PlayParticleEffector.h"
+#include "game/hero/PlayerDataSaver.h"
+#include "game/hero/PlayerDestroyer.h"
+#include "game/hero/PlayerHittedProcessing.h"
+#include "game/hero/PlayerInteractedEffector.h"
+#include "game/hero/PlayerMoveAndTargetProcessing.h"
+#include "game/hero/PlayerReloadProcessing.h"
+#include "game/hero/PlayerResetPosition.h"
+#include "game/hero/PlayerReviveProcessing.h"
+#include "game/hero/PlayerShotProcessing.h"
+#include "game/hero/PlayerTryToShoot.h"
+#include "game/hero/StunTimerCounter.h"
+#include "game/hero/UpdatePlayerSkin.h"
+#include "game/progression/Components.h"
+
+namespace {
+
+using namespace Modules::QX::Flow;
+using Engine::Ecs::ISystem;
+using Engine::Ecs::Systems;
+
+constexpr std::string_view kRootNames[] = {
+    "NextLevelStartSystem", "NewWorldOpenProcessing", "ChangeWorldProcessing", "PreviewChangeProcessing",
+    "GameInit", "PlayerDataSaver", "DestroyAfterTimeProcessing", "ShowBarrelShopUISystem", "CameraInit",
+    "PlayerUpgradesInit", "HeroesLevelInit", "SmartCameraFollowProcssing", "JoystickSystem",
+    "JoysitckPanelDrawer", "BuyLevelProcessing", "BuyTalentProcessing", "ArcherInit", "StormTrooperInit",
+    "NinjaInit", "PlayerResetPosition", "UpdatePlayerSkin", "NewUpgradeProcessing",
+    "PlayerUpgrade.Systems.OnNewUpgradeSignal", "TriggeredDamageZoneProcessing", "WallAtLevelUpdate",
+    "HealProcessing", "AddMoneyProcessing", "SawUpgradeProcessing", "SawMoveProcessing",
+    "InZoneDamagingDataUpdating", "InZoneDamageProcessing", "UpgradesOutlineProcessing",
+    "CorpseEffectsProcessing", "FireShotProcessing", "PoisonShotProcessing", "FireRingLifetimeProcessing",
+    "MaxPlayerHPUpdate", "PlayerMoveAndTargetProcessing", "PlayerShotProcessing", "PlayerTryToShoot",
+    "PlayerReloadProcessing", "PlayerInteractedEffector", "StunTimerCounter",
+    "PlayerAssistants.Systems.OnNewUpgradeSignal", "PlayerKnightAgroRemoveTracker",
+    "PlayerKnightDealDamageProcessing", "PlayerKnightAttackProcessing", "PlayerKnightAgroTracker",
+    "CatapultAttackProcessing", "CatapultSpawnProcessing", "CannonAttackProcessing", "ArcherAttackProcessing",
+    "DroneAgroProcessing", "DroneTryToShoot", "DroneFlyProcessing", "ShowUpgradeProcessing", "ShieldRegen",
+    "ArcherUltimateProcessing", "UltimateBulletSpawner", "UltimateBulletFlyProcessing",
+    "DamageOverTimeProcessing", "StormTrooperUltimateProcessing", "LadderFallProcessing",
+    "LadderEnemyInteractedTracker", "LadderKillOnFallProcessing", "BarrelFallProcessing",
+    "WallClimbStartProcessing", "AddBarrelOnLoseProcessing", "EnemyClimbProcessing", "IcePuddleSpawner",
+    "SpawnEnemyProcessing", "LadderEnemyMoveProcessing", "EnemyAttackedProcessing", "EnemyTargetFinder",
+    "EnemyMoveProcessing", "EnemyCanMeleeAttackTracker", "EnemyCanShootTracker", "FlyEnemyCanAttackTracker",
+    "EnemyShootProcessing", "SpeedChangerProcessing", "SimpleEnemyFightProcessing",
+    "EnemyCatapultedProcessing", "RemoveShooterNullTarget", "BossLockMoveTracker", "LeftRightMover",
+    "ElephantFightLogic", "YetiFightLogic", "ProjectileSpawner", "ProjectileFlyProcessing",
+    "ProjectileLandedTracker", "BulletFlyProcessing", "BulletHittedProcessing", "BulletLandedTracker",
+    "TripleShotProcessing", "CrossShotProcessing", "BulletSpawner", "CritAndHeadshotProcessing",
+    "LifeDrainProcessing", "ExplosionShotProcessing", "FrostShotProcessing", "RicochetProcessing",
+    "ElectricShotProcessing", "CannonBulletExplosionProcessing", "AirStrikeProcessing",
+    "PlayerReviveProcessing", "PlayParticleEffector", "EnemyHittedProcessing", "ShieldHittedProcessing",
+    "PlayerHittedProcessing", "PlayerKnightHittedProcessing", "EnemySummonProcessing", "NecromancyProcessing",
+    "PlayerGainExperience", "PlayerPowerUpChecker", "InspireTalentProcessing", "OnFirstKill",
+    "OnFirstLadderSpawn", "TalentTutorialShow", "UpdateLevelProgressUISystem", "ShowLadderDangerUIProcessing",
+    "BuyBarrelProcessing", "ShowBossTextUISystem", "UltimateUIShowDecider", "ChooseBonusUIDecider",
+    "CloseBonusLayerUISystem", "SettingsUIProcessing", "PlayerDestroyer", "EnemyDestroyer", "BulletDestroyer",
+    "PlayerKnightDestroyer", "SaveHeroesLevel", "FrostProcessing", "FreeLevelUpShowProcessing",
+    "MoneyMultiplierProcessing", "CoinAnimationProcessing", "LoadLevelProcessing", "GetSkinUIProcessing",
+    "AddNewKeyProcessing", "ChestClickedProcessing", "RoundFailedTracker", "RoundCompletedTracker",
+    "PandorelAnalyticsEventDispatcher", "LevelVisualChangeProcessor", "WorldTransitionProcessing",
+    "GloryTalentProcessing", "RoundRewardProcessing", "GameExitProcessing", "TalentUpdatesCheckProcessing",
+    "StateCleanupSystem", "OnRestartRoundEnter", "OnNextLevelEnter", "OnGamePlayStateEnter",
+    "OnRoundCompletedEnter", "OnRoundFailedEnter", "OnFirstLobbyOpen", "UpdateShopsAvailableSystem",
+    "FixPlayerOutOfNavmesh", "TimedDestructorSystem", "WaitTimerSystem", "PauseGameProcessing",
+};
+static_assert(std::size(kRootNames) == RootListLength);
+
+constexpr std::string_view kOneFrameNames[] = {
+    "StateEnter", "DestroySignal", "ShotSignal", "PlayerInteractedSignal", "NewUpgradeSignal", "HittedSignal",
+    "AnimationAttackEventSignal", "EnemyHittedSignal", "AddMoreHPSignal", "HealSignal", "WallTouchedSignal",
+    "LadderSpawnedSignal", "BuyBarrelSignal", "BulletHittedEnemySignal", "AddMoneySignal",
+    "PlayParticleSignal", "LastEnemyKilled", "BarrelShopShowedSignal", "FrostSignal", "AirStrikeSignal",
+    "AirStrikeDamageSignal", "DoEnemyFrostSignal", "ReviveSignal", "GiveMoneySignal", "LoadNextLevelSignal",
+    "ChestButtonPressedSignal", "ShootSignal", "SummonSignal", "SpawnedSignal", "UpdatePlayerSkinSignal",
+    "SaveHeroesLevelSignal", "UltimateCallSignal", "BuyLevelSignal", "ChangeWorldSignal", "NewExpSignal",
+    "BonusUIClosedSignal", "UpdateWallSignal", "ExitTriggered", "UpdateInZoneDamageDataSignal",
+    "SpawnFireRingSignal", "SetPauseSignal", "KnightTryToAttackSignal", "NextWaveSignal", "LastHittedSignal",
+    "ElephantAttackSignal", "BuyTalentSignal", "BossAttackedSignal", "LoadingViewHiddenSignal",
+    "PowerUpSignal", "ExitGameSignal",
+};
+static_assert(std::size(kOneFrameNames) == OneFrameListLength);
+
+template <class T>
+bool Is(const ISystem* system) {
+  return dynamic_cast<const T*>(system) != nullptr;
+}
+
+// Every system that exists, at the position it must hold.
+const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSystems = {
+    {1, Is<NextLevelStartSystem>},
+    {2, Is<NewWorldOpenProcessing>},
+    {3, Is<ChangeWorldProcessing>},
+    {4, Is<PreviewChangeProcessing>},
+    {5, Is<GameInit>},
+    {6, Is<Modules::QX::Hero::PlayerDataSaver>},
+    {7, Is<DestroyAfterTimeProcessing>},
+    {8, Is<Modules::QX::Enemies::ShowBarrelShopUISystem>},
+    {9, Is<CameraInit>},
+    {12, Is<SmartCameraFollowProcssing>},
+    {13, Is<Modules::Joystick::JoystickSystem>},
+    {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
+    {20, Is<Modules::QX::Hero::PlayerResetPosition>},
+    {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
+    {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
+    {39, Is<Modules::QX::Hero::PlayerShotProcessing>},
+    {40, Is<Modules::QX::Hero::PlayerTryToShoot>},
+    {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
+    {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
+    {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {71, Is<Modules::QX::Enemies::SpawnEnemyProcessing>},
+    {91, Is<Modules::QX::Hero::BulletFlyProcessing>},
+    {92, Is<Modules::QX::Hero::BulletHittedProcessing>},
+    {93, Is<Modules::QX::Hero::BulletLandedTracker>},
+    {96, Is<Modules::QX::Hero::BulletSpawner>},
+    {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
+    {106, Is<Modules::QX::Hero::PlayParticleEffector>},
+    {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
+    {127, Is<Modules::QX::Hero::PlayerDestroyer>},
+    {129, Is<Modules::QX::Hero::BulletDestroyer>},
+    {140, Is<RoundFailedTracker>},
+    {141, Is<RoundCompletedTracker>},
+    {142, Is<PandorelAnalyticsEventDispatcher>},
+    {143, Is<LevelVisualChangeProcessor>},
+    {144, Is<WorldTransitionProcessing>},
+    {147, Is<GameExitProcessing>},
+    {149, Is<Modules::States::StateCleanupSystem>},
+    {150, Is<OnRestartRoundEnter>},
+    {151, Is<OnNextLevelEnter>},
+    {152, Is<OnGamePlayStateEnter>},
+    {153, Is<OnRoundCompletedEnter>},
+    {154, Is<OnRoundFailedEnter>},
+    {157, Is<Modules::QX::Hero::FixPlayerOutOfNavmesh>},
+    {158, Is<Modules::States::TimedDestructorSystem>},
+    {159, Is<Modules::States::WaitTimerSystem>},
+    {160, Is<PauseGameProcessing>},
+};
+
+// Every one-frame type that exists, by its registration index.
+const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOneFrame = {
+    {1, Is<Engine::Ecs::DelHereSystem<Modules::States::StateEnter>>},
+    {2, Is<Engine::Ecs::DelHereSystem<DestroySignal>>},
+    {3, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::ShotSignal>>},
+    {4, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::PlayerInteractedSignal>>},
+    {5, Is<Engine::Ecs::DelHereSystem<NewUpgradeSignal>>},
+    {6, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::HittedSignal>>},
+    {7, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AnimationAttackEventSignal>>},
+    {8, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::EnemyHittedSignal>>},
+    {9, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AddMoreHPSignal>>},
+    {14, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::BulletHittedEnemySignal>>},
+    {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
+    {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
+    {23, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::ReviveSignal>>},
+    {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
+    {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
+    {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
+    {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
+    {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
+    {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
+    {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
+    {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
+    {50, Is<Engine::Ecs::DelHereSystem<ExitGameSignal>>},
+};
+
+TEST(RootList, HoldsThe160SystemsInTheirPlaces) {
+  const auto rows = RootList();
+  ASSERT_EQ(rows.size(), std::size(kRootNames));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].Position, static_cast<int>(i) + 1);
+    EXPECT_EQ(rows[i].System, kRootNames[i]) << "position " << i + 1;
+  }
+}
+
+TEST(RootList, ArgumentsAreTheSecondsAndAssetsOfTheirRows) {
+  struct Expected {
+    int Position;
+    RootArgumentKind Kind;
+    float Number;
+  };
+  const std::vector<Expected> expected = {
+      {13, RootArgumentKind::JoystickConfig, 0.0f},    {14, RootArgumentKind::JoystickConfig, 0.0f},
+      {48, RootArgumentKind::Number, 0.3f},            {76, RootArgumentKind::Number, 0.15f},
+      {77, RootArgumentKind::Number, 0.18f},           {78, RootArgumentKind::Number, 0.165f},
+      {106, RootArgumentKind::ParticlesPrefabs, 0.0f}, {107, RootArgumentKind::Number, 0.2f},
+  };
+  std::vector<Expected> actual;
+  for (const RootRow& row : RootList())
+    if (row.Argument.Kind != RootArgumentKind::None) actual.push_back({row.Position, row.Argument.Kind, row.Argument.Number});
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].Position, expected[i].Position);
+    EXPECT_EQ(actual[i].Kind, expected[i].Kind) << "position " << expected[i].Position;
+    EXPECT_FLOAT_EQ(actual[i].Number, expected[i].Number) << "position " << expected[i].Position;
+  }
+}
+
+TEST(RootList, BuildsEveryExistingSystemAtItsPositionAndNothingElse) {
+  std::vector<int> built;
+  for (const RootRow& row : RootList())
+    if (row.Factory.Built()) built.push_back(row.Position);
+  std::vector<int> pinned;
+  for (const auto& [position, check] : kBuiltSystems) pinned.push_back(position);
+  EXPECT_EQ(built, pinned) << "a newly built row needs its pin here";
+
+  const RootAssets assets{};
+  for (const auto& [position, check] : kBuiltSystems) {
+    const RootRow& row = RootList()[static_cast<std::size_t>(position - 1)];
+    const std::unique_ptr<ISystem> system = row.Factory.Make(row.Argument, assets);
+    EXPECT_TRUE(check(system.get())) << "position " << position << " builds " << row.System;
+  }
+}
+
+TEST(OneFrameList, NamesThe50TypesInRegistrationOrder) {
+  const auto rows = OneFrameList();
+  ASSERT_EQ(rows.size(), std::size(kOneFrameNames));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].Index, static_cast<int>(i) + 1);
+    EXPECT_EQ(rows[i].Component, kOneFrameNames[i]) << "index " << i + 1;
+  }
+}
+
+TEST(OneFrameList, RegistersOneRemovalPerExistingTypeInOrder) {
+  Engine::Ecs::World world;
+  Systems endFrame(world, "EndFrame");
+  RegisterOneFrameComponents(endFrame);
+  const auto& steps = endFrame.GetAllSystems();
+  ASSERT_EQ(steps.size(), kBuiltOneFrame.size()) << "a newly registered type needs its pin here";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const auto& [index, check] = kBuiltOneFrame[i];
+    EXPECT_TRUE(check(steps[i])) << "step " << i << " should remove " << kOneFrameNames[index - 1];
+  }
+}
+
+TEST(OneFrameList, ASignalLivesUntilTheEndOfFrameGroupRuns) {
+  Engine::Ecs::World world;
+  Systems endFrame(world, "EndFrame");
+  RegisterOneFrameComponents(endFrame);
+  endFrame.Init();
+  const auto signal = world.NewEntity();
+  world.GetPool<SetPauseSignal>().Add(signal).SetPause = true;
+  const auto state = world.NewEntity();
+  world.GetPool<Modules::States::GameState>().Add(state);
+  world.GetPool<Modules::States::StateEnter>().Add(state);
+
+  endFrame.Run();
+  EXPECT_FALSE(world.IsEntityAlive(signal)) << "a signal alone on its entity goes with it";
+  EXPECT_TRUE(world.IsEntityAlive(state));
+  EXPECT_FALSE(world.GetPool<Modules::States::StateEnter>().Has(state)) << "the state is no longer entered";
+}
+
+}  // namespace
