@@ -15,6 +15,6 @@ void SetContentRoot(const std::filesystem::path& contentRoot);
 // Adds the engine modules' frame hooks (animators, effects, the UI's pointer and canvases,
 // sound mixing) to the runtime.
 // With an audio device, the device's callback advances playback; otherwise a null output does.
-void InstallEngineHooks(Engine::Runtime& runtime, bool audioDevice);
+void InstallEngineHooks(Engine::Runtime& runtime, bool audioDevice = false);
 
 }  // namespace Lanternfold
