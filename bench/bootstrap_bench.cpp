@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/session/Session.h"
-#include "bench/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ void BM_BootstrapSteadyFrame(benchmark::State& state) {
   session.Boot();
   session.Run(180);  // past the start-up scene and the first frames of the game scene
 
-  const auto allocationsBefore = Lanternfold::Bench::AllocationCount();
+  const auto allocationsBefore = Lanternfold::Testing::AllocationCount();
   std::int64_t frames = 0;
   for (auto _ : state) {
     session.Step();
     ++frames;
   }
-  const auto allocations = Lanternfold::Bench::AllocationCount() - allocationsBefore;
+  const auto allocations = Lanternfold::Testing::AllocationCount() - allocationsBefore;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
   state.SetItemsProcessed(frames);

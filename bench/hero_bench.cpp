@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/session/EngineSetup.h"
-#include "bench/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/content/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -151,12 +151,12 @@ struct Battle {
     runtime->Frame(FrameTime);
     if (attackDue) world.GetPool<Hero::AnimationAttackEventSignal>().GetOrAdd(hero);
     time.Time += FrameTime;
-    const std::uint64_t allocationsBefore = Lanternfold::Bench::AllocationCount();
+    const long allocationsBefore = Lanternfold::Testing::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     group.Run();
     endFrame.Run();
     const auto end = std::chrono::steady_clock::now();
-    const std::uint64_t allocations = Lanternfold::Bench::AllocationCount() - allocationsBefore;
+    const long allocations = Lanternfold::Testing::AllocationCount() - allocationsBefore;
     auto& reloads = world.GetPool<Hero::Reload>();
     attackDue = reloads.Has(hero) && reloads.Get(hero).RemainingTime > Reload - 1.5f * FrameTime;
     return {std::chrono::duration<double>(end - start).count(), allocations};

@@ -4,29 +4,10 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/ecs/Systems.h"
-
-namespace {
-
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace Engine::Ecs {
 namespace {
@@ -90,14 +71,14 @@ TEST(EcsAllocation, SteadyStateFramesAllocateNothing) {
     systems.Run();
   }
 
-  const long before = allocations;
+  const long before = Lanternfold::Testing::AllocationCount();
   for (int frame = 0; frame < 10; ++frame) {
     systems.Run();
     for (const Entity e : hit) {
       (void)e;
     }
   }
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(Lanternfold::Testing::AllocationCount() - before, 0);
   EXPECT_EQ(world.GetPool<HitSignal>().Count(), 0);
   EXPECT_EQ(world.GetPool<Position>().Get(1).X, 13);
   systems.Destroy();
@@ -105,3 +86,11 @@ TEST(EcsAllocation, SteadyStateFramesAllocateNothing) {
 
 }  // namespace
 }  // namespace Engine::Ecs
+
+// The counter the allocation checks rely on must see an allocation, or they would pass vacuously.
+TEST(AllocationCounter, SeesAHeapAllocation) {
+  const long before = Lanternfold::Testing::AllocationCount();
+  std::vector<int> values(64, 1);
+  EXPECT_EQ(values.back(), 1);
+  EXPECT_GT(Lanternfold::Testing::AllocationCount() - before, 0);
+}

@@ -10,18 +10,14 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include "PhysicsTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Counted(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+void* BulletAlloc(std::size_t size) {
+  Lanternfold::Testing::NoteAllocation();
   return std::malloc(size != 0 ? size : 1);
 }
-
-void* BulletAlloc(std::size_t size) { return Counted(size); }
 void BulletFree(void* memory) { std::free(memory); }
 
 // Bullet's objects all come through its own allocator, set before any of them exists.
@@ -39,14 +35,6 @@ class CountingProbe : public Engine::CloneComponent<CountingProbe> {
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  void* memory = Counted(size);
-  if (memory == nullptr) throw std::bad_alloc();
-  return memory;
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -104,11 +92,9 @@ TEST_F(Allocation, SteadyStateStepsDeliveriesAndQueriesAllocateNothing) {
     return sum;
   };
   const int contactsBefore = contacts();
-  g_allocations = 0;
-  g_counting = true;
+  const long allocationsBefore = Lanternfold::Testing::AllocationCount();
   for (; n < 400; ++n) frame(n);
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(Lanternfold::Testing::AllocationCount() - allocationsBefore, 0);
   EXPECT_GT(contacts(), contactsBefore) << "walkers kept crossing the zones";
   EXPECT_GT(found, 0);
 }

@@ -28,25 +28,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
-
-namespace {
-
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -92,10 +74,10 @@ TEST(RenderAllocation, SteadyFramesGatherTheSceneAndTheUiWithoutAllocating) {
     timer.SetFillAmount(static_cast<float>(i % 10) / 10.0f);
     label.SetText("Gold <color=#ffcc00>{0}</color>\nwave {1}", 1000 + i, i % 10);
     runtime->Frame(1.0f / 60.0f);
-    const long before = allocations;
+    const long before = Lanternfold::Testing::AllocationCount();
     list.Collect(rig.Update(1.0f / 60.0f));
     collector.Collect(batch, font);
-    return allocations - before;
+    return Lanternfold::Testing::AllocationCount() - before;
   };
   label.SetText("Gold <color=#ffcc00>{0}</color>\nwave {1}", 123456789, 123456789);  // grows the buffers
   for (int i = 0; i < 80; ++i) frame(i);

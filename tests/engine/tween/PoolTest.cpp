@@ -6,20 +6,7 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
-
-namespace {
-long gAllocations = 0;
-bool gCounting = false;
-}  // namespace
-
-// Counts heap allocations while gCounting is set (the whole test program shares these).
-void* operator new(std::size_t size) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace TweenTests {
 namespace {
@@ -73,12 +60,10 @@ TEST(TweenPool, WithinCapacityMakingRunningAndKillingAllocatesNothing) {
     for (int i = 0; i < 6; ++i) sched.Update(0.25f, 0.25f);
   };
   frameOfWork();
-  gAllocations = 0;
-  gCounting = true;
+  const long before = Lanternfold::Testing::AllocationCount();
   frameOfWork();
   frameOfWork();
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0);
+  EXPECT_EQ(Lanternfold::Testing::AllocationCount() - before, 0);
   EXPECT_EQ(calls, 3 * (8 + 1 + 1));
   EXPECT_EQ(sched.TweenCount(), 0u);
 }

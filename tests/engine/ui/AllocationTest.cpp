@@ -10,25 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestSupport.h"
-
-namespace {
-
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace UiTest {
 namespace {
@@ -57,11 +39,11 @@ TEST_F(UiAllocation, SteadyFramesAndTapsAllocateNothing) {
   for (int i = 0; i < 5; ++i) frame(i);
   Tap({700, 150});
 
-  const long before = allocations;
+  const long before = Lanternfold::Testing::AllocationCount();
   for (int i = 0; i < 120; ++i) frame(100 + i);
   Tap({700, 150});
   Tap({100, 100});
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(Lanternfold::Testing::AllocationCount() - before, 0);
   EXPECT_EQ(clicks, 2);
 }
 

@@ -1,15 +1,15 @@
-// Replaces the global allocation functions with counting ones for the benchmark executable.
-#include "bench/AllocationCounter.h"
+// Replaces the global allocation functions with counting ones.
+#include "tests/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> g_allocations{0};
+std::atomic<long> g_allocations{0};
 
 void* CountedAllocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Lanternfold::Testing::NoteAllocation();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -22,6 +22,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace Lanternfold::Bench {
-std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-}  // namespace Lanternfold::Bench
+namespace Lanternfold::Testing {
+long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+void NoteAllocation() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace Lanternfold::Testing
