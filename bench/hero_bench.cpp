@@ -142,7 +142,7 @@ struct Battle {
 
   struct Measured {
     double Seconds = 0.0;
-    std::uint64_t Allocations = 0;
+    long Allocations = 0;
   };
 
   // One frame: the engine's part (physics and contacts, effects), then the measured run of the
@@ -185,7 +185,7 @@ void BM_HeroShootingAt100EnemiesWith60ArrowsInFlight(benchmark::State& state) {
   for (int i = 0; i < WarmUpFrames; ++i) battle.Frame();
   long arrows = 0;
   long hits = 0;
-  std::uint64_t allocations = 0;
+  long allocations = 0;
   for (auto _ : state) {
     const Battle::Measured frame = battle.Frame();
     allocations += frame.Allocations;
