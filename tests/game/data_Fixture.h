@@ -1,50 +1,20 @@
-// Shared by the data tests: a fresh in-memory preferences store as the current one, the
-// class-wide progress back to its state before any load, and the log's errors recorded.
+// Shared by the data tests: the progress tests' fixture (a fresh in-memory store, the progress
+// reset, errors recorded), plus a way to place the progress at a level.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "framework/playerlevel/ProgressionInfo.h"
+#include "tests/framework/playerlevel_Fixture.h"
 
 namespace DataTest {
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public PlayerLevelTest::ProgressFixture {
  protected:
-  void SetUp() override {
-    Engine::Prefs::PlayerPrefs::SetStore(_store.get());
-    using Modules::PlayerLevel::ProgressionInfo;
-    ProgressionInfo::CurrentLevel = 0;
-    ProgressionInfo::CurrentWorld = 0;
-    ProgressionInfo::WorldsWaves.clear();
-    ProgressionInfo::NextWorldEachLevel = 15;
-    _previousSink = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view text) {
-      if (level == Engine::Log::Level::Error) Errors.emplace_back(text);
-    });
-  }
-  void TearDown() override {
-    Engine::Log::SetSink(_previousSink);
-    Engine::Prefs::PlayerPrefs::SetStore(nullptr);
-  }
-
   // Puts the progress at level `wave` of `world` (memory only).
   static void At(int world, int wave) {
     using Modules::PlayerLevel::ProgressionInfo;
     ProgressionInfo::WorldsWaves.assign(6, 0);
     ProgressionInfo::UpdateWorldData(world, wave);
   }
-
-  std::vector<std::string> Errors;
-
- private:
-  std::unique_ptr<Engine::Prefs::PrefsStore> _store = Engine::Prefs::PrefsStore::InMemory();
-  Engine::Log::Sink _previousSink;
 };
 
 }  // namespace DataTest
