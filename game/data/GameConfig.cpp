@@ -3,7 +3,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "framework/playerlevel/ProgressionInfo.h"
+#include "game/data/PlayerBonusesConfig.h"
+#include "game/data/PlayerUpgrades.h"
+#include "game/data/PlayerUpgradesExtension.h"
+#include "game/data/StatsChange.h"
 #include "game/hero/BulletTemplate.h"
 
 namespace Modules::QX::Data {
@@ -34,6 +41,22 @@ int GameConfig::FloorToSaveWave() const {
   return floor < 2 ? 1 : floor;
 }
 
+EnemyConfig GameConfig::GetEnemyConfig(EnemyTypes type) const {
+  if (type == EnemyTypes::Tutorial) return EnemyConfig{};
+  const auto found = std::ranges::find(EnemyConfigs, type, &EnemyConfig::Type);
+  if (found != EnemyConfigs.end()) return *found;
+  Engine::Log::Error(fmt::format("Enemy type: '{}' not found!", EnemyTypeName(type)));
+  return EnemyConfigs.empty() ? EnemyConfig{} : EnemyConfigs.front();
+}
+
+float GameConfig::GetPlayerDamage(const PlayerUpgrades& upgrades, const PlayerBonusesConfig& bonuses) const {
+  float base = PlayerConfigs.Get(upgrades.CurrentSkin).Damage;
+  if (upgrades.StatsChanged) base += upgrades.StatsChanged->DamageChange;
+  const auto level = upgrades.BonusLevels.find(PlayerUpgradeType::IncreaseDamage);
+  if (level == upgrades.BonusLevels.end() || level->second <= 0) return base;
+  return base * PlayerUpgradesExtension::GetUpgrade(bonuses.PlayerDamageMultiplier, level->second);
+}
+
 void GameConfig::VisitFields(Engine::FieldVisitor& v) {
   Engine::Asset::VisitFields(v);
   v.Field("NextWorldEachLevel", NextWorldEachLevel, Engine::Optional);
@@ -52,6 +75,8 @@ void GameConfig::VisitFields(Engine::FieldVisitor& v) {
   v.Field("OnKillForceRandomness", OnKillForceRandomness, Engine::Optional);
   v.Field("CatapultedEnemyFly", CatapultedEnemyFly, Engine::Optional);
   v.Field("CatapultedEnemyJumpPower", CatapultedEnemyJumpPower, Engine::Optional);
+  v.Field("WallPoint", WallPoint, Engine::Optional);
+  v.Field("EnemyConfigs", EnemyConfigs, Engine::Optional);
   v.Field("LadderStayToActivate", LadderStayToActivate, Engine::Optional);
   v.Field("LadderDisappearTime", LadderDisappearTime, Engine::Optional);
   v.Field("LadderWaitBeforeScaleDown", LadderWaitBeforeScaleDown, Engine::Optional);

@@ -14,6 +14,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "framework/utils/OrvaneSerializedDictionary.h"
+#include "game/data/EnemyConfig.h"
+#include "game/data/EnemyTypes.h"
 #include "game/data/PlayerConfig.h"
 #include "game/data/WorldType.h"
 
@@ -22,6 +24,19 @@ class BulletTemplate;
 }
 
 namespace Modules::QX::Data {
+
+class PlayerBonusesConfig;
+class PlayerUpgrades;
+
+// The two ends of a lane's stretch of wall.
+struct WallPositions {
+  glm::vec3 Left{0.0f};
+  glm::vec3 Right{0.0f};
+  void VisitFields(Engine::FieldVisitor& v) {
+    v.Field("Left", Left);
+    v.Field("Right", Right);
+  }
+};
 
 class GameConfig : public Engine::Asset {
  public:
@@ -48,7 +63,12 @@ class GameConfig : public Engine::Asset {
   float OnKillForceRandomness = 0.0f;
   float CatapultedEnemyFly = 0.0f;
   float CatapultedEnemyJumpPower = 0.0f;
-  // WallPoint (wall ends per lane), EnemyConfigs and EnemyProjectileConfigs land with the enemies.
+  // The ends of each lane's stretch of wall.
+  struct WallPointDictionary : Utils::OrvaneSerializedDictionary<SpawnerType, WallPositions> {};
+  WallPointDictionary WallPoint;
+  // One row per enemy kind; never empty.
+  std::vector<EnemyConfig> EnemyConfigs;
+  // EnemyProjectileConfigs land with the enemy projectiles.
   float LadderStayToActivate = 0.0f;
   float LadderDisappearTime = 0.0f;
   float LadderWaitBeforeScaleDown = 0.0f;
@@ -75,6 +95,12 @@ class GameConfig : public Engine::Asset {
   // The checkpoint to fall back to: the largest one at or below the current level, and never
   // below 1 (also when there is none).
   int FloorToSaveWave() const;
+
+  // The kind's row: the first row of that kind. Tutorial is built in and never looked up; a
+  // kind with no row logs an error and plays with row 0.
+  EnemyConfig GetEnemyConfig(EnemyTypes type) const;
+  // The hero's damage per arrow with the run's upgrades.
+  float GetPlayerDamage(const PlayerUpgrades& upgrades, const PlayerBonusesConfig& bonuses) const;
 
   void VisitFields(Engine::FieldVisitor& visitor) override;
   std::string_view GetTypeName() const override;

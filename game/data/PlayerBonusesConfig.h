@@ -18,6 +18,10 @@ class PlayerBonusesConfig : public Engine::Asset {
   std::vector<float> RunningSpeedMultiplier;
   // Factor on the hero's reload time, per DecreaseReload level.
   std::vector<float> ReloadTimeMultiplier;
+  // Factor on the hero's arrow damage, per IncreaseDamage level.
+  std::vector<float> PlayerDamageMultiplier;
+  // Factor on the wall's climb time, per StrongWall level.
+  std::vector<float> WallClimbTimeMultiplier;
   // Factor on the hero's maximum health, per MoreHP level.
   std::vector<float> PlayerHPMultiplier;
   // The ids of the level cameras that the new-upgrade showcase may borrow.
@@ -35,6 +39,8 @@ inline void Modules::QX::Data::PlayerBonusesConfig::VisitFields(Engine::FieldVis
   Engine::Asset::VisitFields(visitor);
   visitor.Field("RunningSpeedMultiplier", RunningSpeedMultiplier, Engine::Optional);
   visitor.Field("ReloadTimeMultiplier", ReloadTimeMultiplier, Engine::Optional);
+  visitor.Field("PlayerDamageMultiplier", PlayerDamageMultiplier, Engine::Optional);
+  visitor.Field("WallClimbTimeMultiplier", WallClimbTimeMultiplier, Engine::Optional);
   visitor.Field("PlayerHPMultiplier", PlayerHPMultiplier, Engine::Optional);
   visitor.Field("ShowingCameraIds", ShowingCameraIds, Engine::Optional);
 }
