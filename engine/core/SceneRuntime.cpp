@@ -87,13 +87,26 @@ void SceneRuntime::Collect(GameObject& root, std::vector<ObjectId>& out) {
   for (Transform* child : root._transform._children) Collect(child->GetGameObject(), out);
 }
 
+namespace {
+// One list of behaviour ids shared by nested calls (an OnEnable may switch other objects, an
+// OnDestroy destroy them): each call works on the tail it appended and trims it off again, so
+// switching pooled objects on and off allocates nothing once the list has grown.
+std::vector<ObjectId>& BehaviourScratch() {
+  static std::vector<ObjectId> scratch;
+  return scratch;
+}
+}  // namespace
+
 void SceneRuntime::SyncTree(GameObject& root) {
   if (g_current == nullptr) return;  // nothing is live without a Runtime
-  std::vector<ObjectId> behaviours;
-  Collect(root, behaviours);
-  for (ObjectId id : behaviours) {
-    if (Behaviour* b = ResolveBehaviour(id)) Sync(*b);
+  std::vector<ObjectId>& ids = BehaviourScratch();
+  const std::size_t begin = ids.size();
+  Collect(root, ids);
+  const std::size_t end = ids.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    if (Behaviour* b = ResolveBehaviour(ids[i])) Sync(*b);
   }
+  ids.resize(begin);
 }
 
 void SceneRuntime::DestroyNow(Object& object) {
@@ -109,23 +122,26 @@ void SceneRuntime::DestroyNow(Object& object) {
 
 void SceneRuntime::DestroyGameObject(GameObject& object) {
   if (object._destroying) return;
-  std::vector<ObjectId> behaviours;
-  Collect(object, behaviours);
+  std::vector<ObjectId>& ids = BehaviourScratch();
+  const std::size_t begin = ids.size();
+  Collect(object, ids);
+  const std::size_t end = ids.size();
   ForEachInTree(object, [](GameObject& o) { o._destroying = true; });
 
-  for (ObjectId id : behaviours) {
-    Behaviour* b = ResolveBehaviour(id);
+  for (std::size_t i = begin; i < end; ++i) {
+    Behaviour* b = ResolveBehaviour(ids[i]);
     if (b == nullptr || !b->_enabledCalled) continue;
     b->_enabledCalled = false;
     if (g_current != nullptr) g_current->Unlist(*b);
     b->OnDisable();
   }
-  for (ObjectId id : behaviours) {
-    Behaviour* b = ResolveBehaviour(id);
+  for (std::size_t i = begin; i < end; ++i) {
+    Behaviour* b = ResolveBehaviour(ids[i]);
     if (b == nullptr || b->_destroyCalled) continue;
     b->_destroyCalled = true;
     if (b->_awoken) b->OnDestroy();
   }
+  ids.resize(begin);
   if (object._transform._parent != nullptr || object._scene != nullptr) {
     delete &object;  // its parent or scene owns it; the destructor unlinks it
   } else {

@@ -29,14 +29,48 @@ int DepthOf(const Transform& transform) {
   return depth;
 }
 
+// Takes the item out of its list and hands it back, so that it can be kept for reuse.
 template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
+std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
   const std::size_t index = item.Index;
+  std::unique_ptr<T> removed = std::move(list[index]);
   if (index + 1 != list.size()) {
     list[index] = std::move(list.back());
     list[index]->Index = index;
   }
   list.pop_back();
+  return removed;
+}
+
+// A collider switched off and on again (a pooled arrow, a hit box) takes a spare entry with its
+// Bullet objects and last shape, instead of allocating them all again.
+template <class T>
+std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares) {
+  if (spares.empty()) return std::make_unique<T>();
+  std::unique_ptr<T> spare = std::move(spares.back());
+  spares.pop_back();
+  return spare;
+}
+
+void Recycle(ColliderEntry& entry) {
+  std::unique_ptr<btConvexShape> shape = std::move(entry.Shape3d);
+  std::unique_ptr<btCollisionObject> staticObject = std::move(entry.StaticObject);
+  std::unique_ptr<btRigidBody> rigidObject = std::move(entry.RigidObject);
+  const ColliderShape shapeSource = entry.Shape3dSource;
+  const glm::vec3 shapeScale = entry.Shape3dScale;
+  entry = ColliderEntry{};
+  entry.Shape3d = std::move(shape);
+  entry.StaticObject = std::move(staticObject);
+  entry.RigidObject = std::move(rigidObject);
+  entry.Shape3dSource = shapeSource;
+  entry.Shape3dScale = shapeScale;
+}
+
+void Recycle(BodyEntry& body) {
+  std::vector<ColliderEntry*> colliders = std::move(body.Colliders);
+  colliders.clear();
+  body = BodyEntry{};
+  body.Colliders = std::move(colliders);
 }
 
 }  // namespace
@@ -83,7 +117,7 @@ void BulletScene::SetGravity(glm::vec3 gravity) {
 
 ColliderEntry* BulletScene::Add(Collider& collider) {
   if (collider.GetShape().Type == ColliderShape::Kind::None) return nullptr;
-  auto owned = std::make_unique<ColliderEntry>();
+  std::unique_ptr<ColliderEntry> owned = TakeSpare(_spareEntries);
   ColliderEntry& entry = *owned;
   entry.Owner = &collider;
   entry.Key = KeyOf(collider.GetId());
@@ -100,7 +134,9 @@ void BulletScene::Remove(ColliderEntry& entry) {
   if (entry.Dirty) std::erase(_dirty, &entry);
   Unbind(entry);
   entry.Owner->_entry = nullptr;
-  SwapRemove(_entries, entry);
+  std::unique_ptr<ColliderEntry> removed = SwapRemove(_entries, entry);
+  Recycle(*removed);
+  _spareEntries.push_back(std::move(removed));
 }
 
 void BulletScene::NoteRigidbody(ObjectId body) { _newBodies.push_back(body); }
@@ -218,7 +254,7 @@ void BulletScene::Unbind(ColliderEntry& entry) {
 
 BodyEntry& BulletScene::BodyFor(Rigidbody& rigidbody) {
   if (rigidbody._body != nullptr) return *rigidbody._body;
-  auto owned = std::make_unique<BodyEntry>();
+  std::unique_ptr<BodyEntry> owned = TakeSpare(_spareBodies);
   BodyEntry& body = *owned;
   body.Owner = &rigidbody;
   body.Key = KeyOf(rigidbody.GetId());
@@ -234,7 +270,9 @@ void BulletScene::DropBody(BodyEntry& body) {
   if (body.Dirty) std::erase(_dirtyBodies, &body);
   body.Owner->_body = nullptr;
   _simulatedDirty = true;
-  SwapRemove(_bodies, body);
+  std::unique_ptr<BodyEntry> removed = SwapRemove(_bodies, body);
+  Recycle(*removed);
+  _spareBodies.push_back(std::move(removed));
 }
 
 void BulletScene::ChooseDriver(BodyEntry& body) {
@@ -274,7 +312,11 @@ void BulletScene::Build(ColliderEntry& entry) {
   entry.Trigger = collider.IsTrigger();
   entry.Position = entry.NowPosition = pose.Position + pose.Rotation * (entry.Shape.Center * pose.Scale);
   entry.Rotation = entry.NowRotation = pose.Rotation;
-  entry.Shape3d = MakeShape(entry.Shape, entry.Scale);
+  if (entry.Shape3d == nullptr || !(entry.Shape3dSource == entry.Shape) || entry.Shape3dScale != entry.Scale) {
+    entry.Shape3d = MakeShape(entry.Shape, entry.Scale);
+    entry.Shape3dSource = entry.Shape;
+    entry.Shape3dScale = entry.Scale;
+  }
   if (entry.Shape3d == nullptr) return;
 
   if (entry.IsDriver) {
@@ -303,6 +345,7 @@ void BulletScene::BuildRigid(ColliderEntry& entry) {
   }
   btRigidBody& rigid = *entry.RigidObject;
   rigid.setCollisionShape(entry.Shape3d.get());
+  rigid.clearForces();  // a reused body may still hold the last owner's
   rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);  // gravity is per body (useGravity)
   body.Kinematic = rigidbody.IsKinematic();
   rigid.setCollisionFlags((body.Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0) |

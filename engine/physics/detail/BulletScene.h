@@ -91,6 +91,9 @@ class BulletScene {
 
   std::vector<std::unique_ptr<ColliderEntry>> _entries;
   std::vector<std::unique_ptr<BodyEntry>> _bodies;
+  // Entries of colliders and bodies that left the world, kept with their Bullet objects.
+  std::vector<std::unique_ptr<ColliderEntry>> _spareEntries;
+  std::vector<std::unique_ptr<BodyEntry>> _spareBodies;
   std::vector<ColliderEntry*> _dirty;
   std::vector<BodyEntry*> _dirtyBodies;
   std::vector<BodyEntry*> _simulated;  // bodies with a simulated driver, parents first

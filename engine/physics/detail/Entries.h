@@ -44,6 +44,8 @@ struct ColliderEntry {
   std::uint32_t QueryStamp = 0;  // marks colliders a sweep already found at its start
 
   std::unique_ptr<btConvexShape> Shape3d;
+  ColliderShape Shape3dSource;  // what Shape3d was made from, kept when the entry is reused
+  glm::vec3 Shape3dScale{1.0f};
   std::unique_ptr<btCollisionObject> StaticObject;
   std::unique_ptr<btRigidBody> RigidObject;
   btCollisionObject* Object = nullptr;  // the one of the two in the world, or null

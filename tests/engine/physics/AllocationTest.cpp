@@ -99,4 +99,34 @@ TEST_F(Allocation, SteadyStateStepsDeliveriesAndQueriesAllocateNothing) {
   EXPECT_GT(found, 0);
 }
 
+// A pooled arrow: its object is switched off when it lands and on again when it is shot, with a
+// kinematic body and a trigger. The second and later round trips reuse what the first one made,
+// except Bullet's broadphase proxy, which Bullet itself allocates for every insertion.
+TEST_F(Allocation, ColliderSwitchedOffAndOnReusesItsEntries) {
+  GameObject& target = Make("target", {0, 1, 0});
+  AddBox(target, {2, 2, 2}, true);
+  GameObject& arrow = Make("arrow", {0, 1, 0});
+  AddBody(arrow, Motion::Kinematic);
+  AddBox(arrow, {0.2f, 0.2f, 1.0f}, true);
+  // The frames in between let the runtime drop switched-off behaviours from its lists; they are
+  // not what is measured.
+  long measured = 0;
+  auto counted = [&](auto&& step) {
+    const long before = Lanternfold::Testing::AllocationCount();
+    step();
+    measured += Lanternfold::Testing::AllocationCount() - before;
+  };
+  auto roundTrip = [&] {
+    counted([&] { arrow.SetActive(false); world->Simulate(0.02f); });
+    runtime->Frame(0.02f);
+    counted([&] { arrow.SetActive(true); world->Simulate(0.02f); world->DeliverContacts(); });
+    runtime->Frame(0.02f);
+  };
+  for (int i = 0; i < 5; ++i) roundTrip();
+  measured = 0;
+  for (int i = 0; i < 20; ++i) roundTrip();
+  EXPECT_EQ(measured, 20) << "one broadphase proxy per trip";
+}
+
 }  // namespace
+
