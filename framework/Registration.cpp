@@ -22,6 +22,8 @@
 #include "framework/levelspawner/Registration.h"
 #include "framework/physics/CollisionListener.h"
 #include "framework/physics/NavMeshAgentComponent.h"
+#include "framework/physics/RendererComponent.h"
+#include "framework/physics/RagdollComponent.h"
 #include "framework/physics/TriggerListener.h"
 #include "framework/physics/UPhysicsProvider.h"
 #include "framework/playerlevel/ProgressionInfoSaveDataLoader.h"
@@ -56,6 +58,8 @@ void RegisterFrameworkTypes() {
   Registry::RegisterComponent<Physics::TriggerListener>();
   Registry::RegisterComponent<Physics::CollisionListener>();
   Registry::RegisterComponent<Physics::NavMeshAgentComponent>();
+  Registry::RegisterComponent<Physics::RendererComponent>();
+  Registry::RegisterComponent<Physics::RagdollComponent>();
   Registry::RegisterAsset<Physics::UPhysicsProvider>();
 
   Registry::RegisterComponent<PlayerLevel::ProgressionInfoSaveDataLoader>();

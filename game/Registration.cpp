@@ -4,8 +4,10 @@
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
 #include "game/data/Registration.h"
+#include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
 
 namespace Modules::QX {
@@ -17,7 +19,9 @@ void RegisterGameTypes() {
     Data::RegisterDataTypes();
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
+    Enemies::RegisterEnemyTypes();
     Screens::RegisterScreenTypes();
+    Rewarded::RegisterRewardedTypes();
     return true;
   }();
   (void)registered;

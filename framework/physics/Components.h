@@ -7,9 +7,14 @@
 #include "engine/core/TypeName.h"
 #include "engine/ecs/Entity.h"
 #include "engine/physics/Collider.h"
+#include "framework/physics/RendererRef.h"
 
 namespace Engine::Nav {
 class NavMeshAgent;
+}
+
+namespace Modules::Physics {
+class RagdollComponent;
 }
 
 namespace Modules::Physics {
@@ -31,8 +36,14 @@ struct NavMeshAgentRef {
   Engine::Ref<Engine::Nav::NavMeshAgent> Ref;
 };
 
+// The ragdoll of the entity's object, put there by its RagdollComponent.
+struct RagdollRef {
+  Engine::Ref<RagdollComponent> Ref;
+};
+
 }  // namespace Modules::Physics
 
 LF_TYPE_NAME(Modules::Physics::Triggered, "Modules.Physics.Triggered");
 LF_TYPE_NAME(Modules::Physics::Collidied, "Modules.Physics.Collidied");
 LF_TYPE_NAME(Modules::Physics::NavMeshAgentRef, "Modules.Physics.NavMeshAgentRef");
+LF_TYPE_NAME(Modules::Physics::RagdollRef, "Modules.Physics.RagdollRef");

@@ -3,6 +3,9 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -39,6 +42,15 @@ void SetPointerSource(std::function<glm::vec2()> pointerPixels) {
 
 void SetScreenSizeSource(std::function<glm::vec2()> screenPixels) {
   ScreenSizeSource() = std::move(screenPixels);
+}
+
+glm::vec3 GetPointInsideBoxCollider(const Engine::BoxCollider& box) {
+  const glm::vec3 half = box.GetSize() * 0.5f;
+  Engine::Random& random = Engine::Random::Global();
+  const float x = random.Range(-half.x, half.x);
+  const float y = random.Range(-half.y, half.y);
+  const float z = random.Range(-half.z, half.z);
+  return box.GetGameObject()->GetTransform().TransformPoint({x, y, z});
 }
 
 }  // namespace Modules::Utils::Misc

@@ -1,11 +1,15 @@
 // Small helpers with a device behind them: haptics through the player's vibration switch, and
-// the pointer position in screen fractions.
+// the pointer position in screen fractions; and a random point in a box collider.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
 #include <glm/glm.hpp>
+
+namespace Engine {
+class BoxCollider;
+}
 
 namespace Modules::Utils::Misc {
 
@@ -20,5 +24,10 @@ glm::vec2 FingerPos();
 // size of the screen that the UI covers.
 void SetPointerSource(std::function<glm::vec2()> pointerPixels);
 void SetScreenSizeSource(std::function<glm::vec2()> screenPixels);
+
+// A point whose local coordinates are each drawn uniformly within half the box's size either
+// side, taken to world space by the box's transform. The box's centre offset is not added: the
+// boxes that use it are centred on their object.
+glm::vec3 GetPointInsideBoxCollider(const Engine::BoxCollider& box);
 
 }  // namespace Modules::Utils::Misc

@@ -15,12 +15,16 @@
 #include "engine/core/TypeName.h"
 #include "framework/utils/OrvaneSerializedDictionary.h"
 #include "game/data/EnemyConfig.h"
+#include "game/data/EnemyProjectileConfig.h"
 #include "game/data/EnemyTypes.h"
 #include "game/data/PlayerConfig.h"
 #include "game/data/WorldType.h"
 
 namespace Modules::QX::Hero {
 class BulletTemplate;
+}
+namespace Modules::QX::Enemies {
+class IcePuddleTemplate;
 }
 
 namespace Modules::QX::Data {
@@ -68,7 +72,8 @@ class GameConfig : public Engine::Asset {
   WallPointDictionary WallPoint;
   // One row per enemy kind; never empty.
   std::vector<EnemyConfig> EnemyConfigs;
-  // EnemyProjectileConfigs land with the enemy projectiles.
+  // One entry per kind of enemy projectile that a shooter throws.
+  Data::EnemyProjectileConfigs EnemyProjectileConfigs;
   float LadderStayToActivate = 0.0f;
   float LadderDisappearTime = 0.0f;
   float LadderWaitBeforeScaleDown = 0.0f;
@@ -79,7 +84,8 @@ class GameConfig : public Engine::Asset {
   WorldNames WorldsNames;
   // The order in which worlds are played and offered.
   std::vector<WorldType> WorldsOrder;
-  // IcePuddlePrefab (the ice puddle's template) lands with the ice puddles.
+  // The ice puddle's template, copied onto each free place at the start of play.
+  Engine::Ref<Enemies::IcePuddleTemplate> IcePuddlePrefab;
   float AddSpeedOnIcePuddle = 0.0f;
   float SnowBallDestroyPower = 1.0f;
 
@@ -101,6 +107,15 @@ class GameConfig : public Engine::Asset {
   EnemyConfig GetEnemyConfig(EnemyTypes type) const;
   // The hero's damage per arrow with the run's upgrades.
   float GetPlayerDamage(const PlayerUpgrades& upgrades, const PlayerBonusesConfig& bonuses) const;
+  // The outer ends of the wall: the left lane's left end and the right lane's right end. A lane
+  // missing from WallPoint reads as the origin.
+  WallPositions GetOutPoints() const;
+  // Whether enemies of this kind climb ladders, the wall and barricades.
+  static bool ClimbsObstacles(EnemyTypes type);
+  // Refuses (ContentError) a row of a climbing kind whose ladder, wall or barricade climb time is
+  // not above 0: such a climb would end before it is seen.
+  void ValidateEnemyConfigs() const;
+  void OnAfterLoad() override { ValidateEnemyConfigs(); }
 
   void VisitFields(Engine::FieldVisitor& visitor) override;
   std::string_view GetTypeName() const override;

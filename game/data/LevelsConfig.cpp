@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/GameConfig.h"
+#include "game/enemies/EnemyTemplate.h"
 
 namespace Modules::QX::Data {
 
@@ -34,10 +35,23 @@ const SpawnConfig* LevelsConfig::GetConfig(int worldNumber, int waveNumber) cons
   return const_cast<LevelsConfig&>(*this).GetConfig(worldNumber, waveNumber);
 }
 
+void LevelsConfig::EnemyInfo::VisitFields(Engine::FieldVisitor& v) {
+  v.Field("Prefab", Prefab, Engine::Optional);
+  v.Field("Cost", Cost, Engine::Optional);
+  v.Field("SetSpawnFrom", SetSpawnFrom, Engine::Optional);
+  v.Field("SpawnFromWorld", SpawnFromWorld, Engine::Optional);
+  v.Field("SpawnFromWave", SpawnFromWave, Engine::Optional);
+  v.Field("SetSpawnUntil", SetSpawnUntil, Engine::Optional);
+  v.Field("SpawnUntilWorld", SpawnUntilWorld, Engine::Optional);
+  v.Field("SpawnUntilWave", SpawnUntilWave, Engine::Optional);
+}
+
 void LevelsConfig::VisitFields(Engine::FieldVisitor& v) {
   Engine::Asset::VisitFields(v);
   v.Field("AnimationDuration", AnimationDuration, Engine::Optional);
   v.Field("DistanceOffset", DistanceOffset, Engine::Optional);
+  v.Field("Enemies", Enemies, Engine::Optional);
+  v.Field("BossesOrder", BossesOrder, Engine::Optional);
   v.Field("Configs", Configs, Engine::Optional);
 }
 

@@ -24,6 +24,8 @@ class PlayerBonusesConfig : public Engine::Asset {
   std::vector<float> WallClimbTimeMultiplier;
   // Factor on the hero's maximum health, per MoreHP level.
   std::vector<float> PlayerHPMultiplier;
+  // Seconds off the hold time of ladders and barrels, per DecreasesActiveItemActivation level.
+  std::vector<float> ItemActivateTimeDecreaser;
   // The ids of the level cameras that the new-upgrade showcase may borrow.
   std::vector<int> ShowingCameraIds;
 
@@ -43,6 +45,7 @@ inline void Modules::QX::Data::PlayerBonusesConfig::VisitFields(Engine::FieldVis
   visitor.Field("WallClimbTimeMultiplier", WallClimbTimeMultiplier, Engine::Optional);
   visitor.Field("PlayerHPMultiplier", PlayerHPMultiplier, Engine::Optional);
   visitor.Field("ShowingCameraIds", ShowingCameraIds, Engine::Optional);
+  visitor.Field("ItemActivateTimeDecreaser", ItemActivateTimeDecreaser, Engine::Optional);
 }
 
 inline std::string_view Modules::QX::Data::PlayerBonusesConfig::GetTypeName() const {

@@ -14,17 +14,23 @@
 #include "engine/ecs/Entity.h"
 #include "engine/render/TransformRef.h"
 #include "game/data/EnemyConfig.h"
+#include "game/data/EnemyProjectileConfig.h"
 #include "game/data/EnemyTypes.h"
 
 namespace Engine {
 class BoxCollider;
+class Collider;
 class GameObject;
+class Rigidbody;
 }  // namespace Engine
 namespace Engine::Fx {
 class ParticleSystem;
 }
 namespace Engine::UI {
 class Slider;
+}
+namespace Engine::Nav {
+class NavMeshObstacle;
 }
 
 namespace Modules::QX::Enemies {
@@ -35,6 +41,10 @@ class LadderTemplate;
 class ShowTakenDamageComponent;
 class SnowballComponent;
 class EnemyCanCatapultedComponent;
+class MiniBossElephantComponent;
+class BuyBarrelButton;
+class BarrelShopUI;
+class LadderDangerUI;
 
 // The kinds of enemy projectile; the value keys GameConfig.EnemyProjectileConfigs.
 enum class ProjectileType : int {
@@ -247,6 +257,105 @@ struct LadderFallen {
 // One-frame, on a ladder's or barrel's entity: the hero held still in its trigger long enough.
 struct PlayerInteractedSignal {};
 
+// --- Bosses ---
+
+// The summoning boss: its hit points at its last summons.
+struct SimpleBoss {
+  float LastSpawnHP = 0.0f;
+};
+// The stone-throwing yeti boss.
+struct YetiBoss {
+  Engine::Render::TransformRef ProjectileSpawn;
+};
+// The snow- and stone-throwing elephant mini-boss.
+struct MiniBossElephant {
+  Engine::Ref<MiniBossElephantComponent> View;
+  Engine::Render::TransformRef ProjectileSpawn;
+};
+// The barrel-throwing mini-boss that walks its lane's wall line.
+struct MiniBossBarrel {
+  bool GoToLeft = false;
+};
+// The sideways patrol's direction; it starts to the right.
+struct LeftRightMover {
+  bool GoToLeft = false;
+};
+// Switches the sideways patrol on.
+struct LeftRightMoverEnabledTag {};
+enum class AttackType : int { Snow = 0, Stone = 1 };
+// One-frame: the elephant's throw animation released its snow or its stone.
+struct ElephantAttackSignal {
+  AttackType Type = AttackType::Snow;
+};
+// One-frame: a boss's attack animation reached its attack moment.
+struct BossAttackedSignal {};
+
+// --- Enemy projectiles ---
+
+// What a thrown snowball shows: the whole ball in flight, the broken one and its pieces, which
+// fly apart on landing.
+struct Snowball {
+  Engine::Ref<Engine::GameObject> SnowBallVisual;
+  Engine::Ref<Engine::GameObject> SnowBallDestroyed;
+  std::vector<Engine::Ref<Engine::Rigidbody>> SnowBallParts;
+
+  void VisitFields(Engine::FieldVisitor& visitor);
+};
+// An enemy projectile in flight from Start to TargetPosition over its Config.FlyTime.
+struct Projectile {
+  Data::EnemyProjectileConfig Config;
+  bool HasExplosion = false;
+  Engine::Ref<Engine::Fx::ParticleSystem> Explosion;
+  bool IsSnowball = false;
+  Enemies::Snowball Snowball;
+  glm::vec3 Start{0.0f};
+  glm::vec3 TargetPosition{0.0f};
+  float SpawnTime = 0.0f;  // time service seconds
+};
+// The projectile has landed.
+struct LandedTag {};
+// The projectile stuns the hero it hits.
+struct CanStunTag {};
+
+// --- Ice puddles ---
+
+// The level's puddle places that no puddle holds; each place at most once.
+struct IcePuddleSpawner {
+  std::vector<Engine::Render::TransformRef> SpawnPositionsAvailable;
+};
+// One puddle and the place it holds.
+struct IcePuddle {
+  Engine::Render::TransformRef SpawnPositionsOccupied;
+};
+
+// --- Battlefield items ---
+
+// A bought barrel on top of the wall, copied from its slot's template at spawn.
+struct Barrel {
+  Engine::Ref<Engine::Nav::NavMeshObstacle> Obstacle;
+  glm::vec3 FallPoint{0.0f};  // world position on the ground where it lands
+  Engine::Ref<Engine::Collider> KillBox;
+  Engine::Ref<Engine::GameObject> Visual;
+  Engine::Ref<Engine::Fx::ParticleSystem> FallDown;
+  Engine::Ref<Engine::Fx::ParticleSystem> Roll;
+  Engine::Ref<Engine::GameObject> ProgressBar;
+};
+// One-frame, on its own entity: a shop button asked for one barrel.
+struct BuyBarrelSignal {
+  Engine::Ref<BuyBarrelButton> Clicked;
+};
+// Registered for removal only; nothing makes it.
+struct BarrelShopShowedSignal {};
+// On the barrel shop panel's screen entity.
+struct BarrelShopUIView {
+  Engine::Ref<BarrelShopUI> View;
+};
+struct BarrelShopSpawnedTag {};
+// On the play screen's entity: the arrows that point to a ladder raised out of sight.
+struct LadderDangerUIView {
+  Engine::Ref<LadderDangerUI> View;
+};
+
 }  // namespace Modules::QX::Enemies
 
 template <>
@@ -310,4 +419,23 @@ LF_ENEMY_TYPE_NAME(LadderActiveTag);
 LF_ENEMY_TYPE_NAME(LadderFallingTag);
 LF_ENEMY_TYPE_NAME(LadderFallen);
 LF_ENEMY_TYPE_NAME(PlayerInteractedSignal);
+LF_ENEMY_TYPE_NAME(SimpleBoss);
+LF_ENEMY_TYPE_NAME(YetiBoss);
+LF_ENEMY_TYPE_NAME(MiniBossElephant);
+LF_ENEMY_TYPE_NAME(MiniBossBarrel);
+LF_ENEMY_TYPE_NAME(LeftRightMover);
+LF_ENEMY_TYPE_NAME(LeftRightMoverEnabledTag);
+LF_ENEMY_TYPE_NAME(ElephantAttackSignal);
+LF_ENEMY_TYPE_NAME(BossAttackedSignal);
+LF_ENEMY_TYPE_NAME(Projectile);
+LF_ENEMY_TYPE_NAME(LandedTag);
+LF_ENEMY_TYPE_NAME(CanStunTag);
+LF_ENEMY_TYPE_NAME(IcePuddleSpawner);
+LF_ENEMY_TYPE_NAME(IcePuddle);
+LF_ENEMY_TYPE_NAME(Barrel);
+LF_ENEMY_TYPE_NAME(BuyBarrelSignal);
+LF_ENEMY_TYPE_NAME(BarrelShopShowedSignal);
+LF_ENEMY_TYPE_NAME(BarrelShopUIView);
+LF_ENEMY_TYPE_NAME(BarrelShopSpawnedTag);
+LF_ENEMY_TYPE_NAME(LadderDangerUIView);
 #undef LF_ENEMY_TYPE_NAME

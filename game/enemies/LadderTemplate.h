@@ -21,6 +21,10 @@ class LadderTemplate : public Engine::CloneComponent<LadderTemplate, ViewHub::Vi
  public:
   void OnSpawn(Engine::Ecs::Entity entity, Engine::Ecs::World& world) override;
 
+  // The parts the editor binds; for ladders built in code.
+  void SetParts(const Engine::Transform* begin, const Engine::Transform* end, Engine::Fx::ParticleSystem* land,
+                Engine::GameObject* progressBar, std::vector<float> yOnWallLevel);
+
   void VisitFields(Engine::FieldVisitor& visitor) override;
 
  private:

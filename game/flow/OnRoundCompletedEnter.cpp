@@ -10,7 +10,6 @@
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerDataSerializer.h"
 #include "game/flow/Components.h"
-#include "game/flow/MoneyRouletteStandIn.h"
 #include "game/rewarded/Components.h"
 #include "game/screens/ScreenRequests.h"
 
@@ -47,8 +46,7 @@ void OnRoundCompletedEnter::OnEnter() {
   }
   ProgressionInfo::Save();
 
-  // The money roulette's screen goes here once it exists.
-  MoneyRouletteStandIn::Open(*_world, *_config);
+  Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::Roulette);
   // Later: each hero's current health is cached for the next level (with the hero).
 }
 

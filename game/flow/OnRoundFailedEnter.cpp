@@ -6,7 +6,6 @@
 #include "engine/ecs/World.h"
 #include "framework/states/Components.h"
 #include "game/data/GameConfig.h"
-#include "game/flow/MoneyRouletteStandIn.h"
 #include "game/flow/RoundFlow.h"
 #include "game/flow/SoundController.h"
 #include "game/rewarded/Components.h"
@@ -36,8 +35,7 @@ void OnRoundFailedEnter::ShowResults() {
 }
 
 void OnRoundFailedEnter::OnEnter() {
-  // The money roulette's screen goes here once it exists.
-  MoneyRouletteStandIn::Open(*_world, *_config);
+  Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::Roulette);
   for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
   // Later: every enemy plays its win animation (with the enemies), every ladder hides its
   // progress bar (with the ladders), every revive view allows its offer again (with the revive

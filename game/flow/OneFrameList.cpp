@@ -11,6 +11,7 @@
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
 #include "game/progression/Components.h"
+#include "game/rewarded/Components.h"
 
 namespace Modules::QX::Flow {
 
@@ -34,25 +35,25 @@ constexpr OneFrameRow kOneFrameList[] = {
     { 8, "EnemyHittedSignal",             Remove<Enemies::EnemyHittedSignal>},
     { 9, "AddMoreHPSignal",               Remove<Hero::AddMoreHPSignal>},
     {10, "HealSignal",                    Later},
-    {11, "WallTouchedSignal",             Later},
-    {12, "LadderSpawnedSignal",           Later},
-    {13, "BuyBarrelSignal",               Later},
+    {11, "WallTouchedSignal",             Remove<Enemies::WallTouchedSignal>},
+    {12, "LadderSpawnedSignal",           Remove<Enemies::LadderSpawnedSignal>},
+    {13, "BuyBarrelSignal",               Remove<Enemies::BuyBarrelSignal>},
     {14, "BulletHittedEnemySignal",       Remove<Hero::BulletHittedEnemySignal>},
     {15, "AddMoneySignal",                Later},
     {16, "PlayParticleSignal",            Remove<Hero::PlayParticleSignal>},
     {17, "LastEnemyKilled",               Remove<LastEnemyKilled>},
-    {18, "BarrelShopShowedSignal",        Later},
+    {18, "BarrelShopShowedSignal",        Remove<Enemies::BarrelShopShowedSignal>},
     {19, "FrostSignal",                   Later},
     {20, "AirStrikeSignal",               Later},
     {21, "AirStrikeDamageSignal",         Later},
     {22, "DoEnemyFrostSignal",            Later},
     {23, "ReviveSignal",                  Remove<Hero::ReviveSignal>},
-    {24, "GiveMoneySignal",               Later},
-    {25, "LoadNextLevelSignal",           Later},
+    {24, "GiveMoneySignal",               Remove<Rewarded::GiveMoneySignal>},
+    {25, "LoadNextLevelSignal",           Remove<Rewarded::LoadNextLevelSignal>},
     {26, "ChestButtonPressedSignal",      Later},
-    {27, "ShootSignal",                   Later},  // the enemies' shot request
-    {28, "SummonSignal",                  Later},
-    {29, "SpawnedSignal",                 Later},
+    {27, "ShootSignal",                   Remove<Enemies::ShootSignal>},  // the enemies' shot request
+    {28, "SummonSignal",                  Remove<Enemies::SummonSignal>},
+    {29, "SpawnedSignal",                 Remove<Enemies::SpawnedSignal>},
     {30, "UpdatePlayerSkinSignal",        Remove<Hero::UpdatePlayerSkinSignal>},
     {31, "SaveHeroesLevelSignal",         Later},
     {32, "UltimateCallSignal",            Later},
@@ -68,9 +69,9 @@ constexpr OneFrameRow kOneFrameList[] = {
     {42, "KnightTryToAttackSignal",       Later},
     {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},
     {44, "LastHittedSignal",              Remove<Hero::LastHittedSignal>},
-    {45, "ElephantAttackSignal",          Later},
+    {45, "ElephantAttackSignal",          Remove<Enemies::ElephantAttackSignal>},
     {46, "BuyTalentSignal",               Later},
-    {47, "BossAttackedSignal",            Later},
+    {47, "BossAttackedSignal",            Remove<Enemies::BossAttackedSignal>},
     {48, "LoadingViewHiddenSignal",       Remove<LoadingViewHiddenSignal>},
     {49, "PowerUpSignal",                 Later},
     {50, "ExitGameSignal",                Remove<ExitGameSignal>},

@@ -13,8 +13,40 @@
 #include "framework/states/StateCleanupSystem.h"
 #include "framework/states/TimedDestructorSystem.h"
 #include "framework/states/WaitTimerSystem.h"
+#include "game/enemies/AddBarrelOnLoseProcessing.h"
+#include "game/enemies/BarrelFallProcessing.h"
+#include "game/enemies/BossLockMoveTracker.h"
+#include "game/enemies/BuyBarrelProcessing.h"
+#include "game/enemies/ElephantFightLogic.h"
+#include "game/enemies/EnemyAttackedProcessing.h"
+#include "game/enemies/EnemyCanMeleeAttackTracker.h"
+#include "game/enemies/EnemyCanShootTracker.h"
+#include "game/enemies/EnemyCatapultedProcessing.h"
+#include "game/enemies/EnemyClimbProcessing.h"
+#include "game/enemies/EnemyDestroyer.h"
+#include "game/enemies/EnemyHittedProcessing.h"
+#include "game/enemies/EnemyMoveProcessing.h"
+#include "game/enemies/EnemyShootProcessing.h"
+#include "game/enemies/EnemySummonProcessing.h"
+#include "game/enemies/EnemyTargetFinder.h"
+#include "game/enemies/FlyEnemyCanAttackTracker.h"
+#include "game/enemies/IcePuddleSpawner.h"
+#include "game/enemies/LadderEnemyInteractedTracker.h"
+#include "game/enemies/LadderEnemyMoveProcessing.h"
+#include "game/enemies/LadderFallProcessing.h"
+#include "game/enemies/LadderKillOnFallProcessing.h"
+#include "game/enemies/LeftRightMover.h"
+#include "game/enemies/ProjectileFlyProcessing.h"
+#include "game/enemies/ProjectileLandedTracker.h"
+#include "game/enemies/ProjectileSpawner.h"
+#include "game/enemies/RemoveShooterNullTarget.h"
 #include "game/enemies/ShowBarrelShopUISystem.h"
+#include "game/enemies/ShowLadderDangerUIProcessing.h"
+#include "game/enemies/SimpleEnemyFightProcessing.h"
 #include "game/enemies/SpawnEnemyProcessing.h"
+#include "game/enemies/SpeedChangerProcessing.h"
+#include "game/enemies/WallClimbStartProcessing.h"
+#include "game/enemies/YetiFightLogic.h"
 #include "game/flow/CameraInit.h"
 #include "game/flow/ChangeWorldProcessing.h"
 #include "game/flow/DestroyAfterTimeProcessing.h"
@@ -33,6 +65,7 @@
 #include "game/flow/PreviewChangeProcessing.h"
 #include "game/flow/RoundCompletedTracker.h"
 #include "game/flow/RoundFailedTracker.h"
+#include "game/flow/RoundRewardProcessing.h"
 #include "game/flow/SmartCameraFollowProcssing.h"
 #include "game/flow/WorldTransitionProcessing.h"
 #include "game/hero/BulletDestroyer.h"
@@ -56,6 +89,9 @@
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/rewarded/CoinAnimationProcessing.h"
+#include "game/rewarded/LoadLevelProcessing.h"
+#include "game/rewarded/MoneyMultiplierProcessing.h"
 
 namespace Modules::QX::Flow {
 
@@ -169,34 +205,34 @@ constexpr RootRow kRootList[] = {
     { 60, "UltimateBulletFlyProcessing",                   Later,                                        {}},
     { 61, "DamageOverTimeProcessing",                      Later,                                        {}},
     { 62, "StormTrooperUltimateProcessing",                Later,                                        {}},
-    { 63, "LadderFallProcessing",                          Later,                                        {}},
-    { 64, "LadderEnemyInteractedTracker",                  Later,                                        {}},
-    { 65, "LadderKillOnFallProcessing",                    Later,                                        {}},
-    { 66, "BarrelFallProcessing",                          Later,                                        {}},
-    { 67, "WallClimbStartProcessing",                      Later,                                        {}},
-    { 68, "AddBarrelOnLoseProcessing",                     Later,                                        {}},
-    { 69, "EnemyClimbProcessing",                          Later,                                        {}},
-    { 70, "IcePuddleSpawner",                              Later,                                        {}},
+    { 63, "LadderFallProcessing",                          Build<Enemies::LadderFallProcessing>(),       {}},
+    { 64, "LadderEnemyInteractedTracker",                  Build<Enemies::LadderEnemyInteractedTracker>(), {}},
+    { 65, "LadderKillOnFallProcessing",                    Build<Enemies::LadderKillOnFallProcessing>(), {}},
+    { 66, "BarrelFallProcessing",                          Build<Enemies::BarrelFallProcessing>(),       {}},
+    { 67, "WallClimbStartProcessing",                      Build<Enemies::WallClimbStartProcessing>(),   {}},
+    { 68, "AddBarrelOnLoseProcessing",                     Build<Enemies::AddBarrelOnLoseProcessing>(),  {}},
+    { 69, "EnemyClimbProcessing",                          Build<Enemies::EnemyClimbProcessing>(),       {}},
+    { 70, "IcePuddleSpawner",                              Build<Enemies::Systems::IcePuddleSpawner>(),  {}},
     { 71, "SpawnEnemyProcessing",                          Build<Enemies::SpawnEnemyProcessing>(),       {}},
-    { 72, "LadderEnemyMoveProcessing",                     Later,                                        {}},
-    { 73, "EnemyAttackedProcessing",                       Later,                                        {}},
-    { 74, "EnemyTargetFinder",                             Later,                                        {}},
-    { 75, "EnemyMoveProcessing",                           Later,                                        {}},
-    { 76, "EnemyCanMeleeAttackTracker",                    Later,                                        Seconds(0.15f)},
-    { 77, "EnemyCanShootTracker",                          Later,                                        Seconds(0.18f)},
-    { 78, "FlyEnemyCanAttackTracker",                      Later,                                        Seconds(0.165f)},
-    { 79, "EnemyShootProcessing",                          Later,                                        {}},
-    { 80, "SpeedChangerProcessing",                        Later,                                        {}},
-    { 81, "SimpleEnemyFightProcessing",                    Later,                                        {}},
-    { 82, "EnemyCatapultedProcessing",                     Later,                                        {}},
-    { 83, "RemoveShooterNullTarget",                       Later,                                        {}},
-    { 84, "BossLockMoveTracker",                           Later,                                        {}},
-    { 85, "LeftRightMover",                                Later,                                        {}},
-    { 86, "ElephantFightLogic",                            Later,                                        {}},
-    { 87, "YetiFightLogic",                                Later,                                        {}},
-    { 88, "ProjectileSpawner",                             Later,                                        {}},
-    { 89, "ProjectileFlyProcessing",                       Later,                                        {}},
-    { 90, "ProjectileLandedTracker",                       Later,                                        {}},
+    { 72, "LadderEnemyMoveProcessing",                     Build<Enemies::LadderEnemyMoveProcessing>(),  {}},
+    { 73, "EnemyAttackedProcessing",                       Build<Enemies::EnemyAttackedProcessing>(),    {}},
+    { 74, "EnemyTargetFinder",                             Build<Enemies::EnemyTargetFinder>(),          {}},
+    { 75, "EnemyMoveProcessing",                           Build<Enemies::EnemyMoveProcessing>(),        {}},
+    { 76, "EnemyCanMeleeAttackTracker",                    Build<Enemies::EnemyCanMeleeAttackTracker>(), Seconds(0.15f)},
+    { 77, "EnemyCanShootTracker",                          Build<Enemies::EnemyCanShootTracker>(),       Seconds(0.18f)},
+    { 78, "FlyEnemyCanAttackTracker",                      Build<Enemies::FlyEnemyCanAttackTracker>(),   Seconds(0.165f)},
+    { 79, "EnemyShootProcessing",                          Build<Enemies::EnemyShootProcessing>(),       {}},
+    { 80, "SpeedChangerProcessing",                        Build<Enemies::SpeedChangerProcessing>(),     {}},
+    { 81, "SimpleEnemyFightProcessing",                    Build<Enemies::SimpleEnemyFightProcessing>(), {}},
+    { 82, "EnemyCatapultedProcessing",                     Build<Enemies::EnemyCatapultedProcessing>(),  {}},
+    { 83, "RemoveShooterNullTarget",                       Build<Enemies::RemoveShooterNullTarget>(),    {}},
+    { 84, "BossLockMoveTracker",                           Build<Enemies::BossLockMoveTracker>(),        {}},
+    { 85, "LeftRightMover",                                Build<Enemies::Systems::LeftRightMover>(),    {}},
+    { 86, "ElephantFightLogic",                            Build<Enemies::ElephantFightLogic>(),         {}},
+    { 87, "YetiFightLogic",                                Build<Enemies::YetiFightLogic>(),             {}},
+    { 88, "ProjectileSpawner",                             Build<Enemies::ProjectileSpawner>(),          {}},
+    { 89, "ProjectileFlyProcessing",                       Build<Enemies::ProjectileFlyProcessing>(),    {}},
+    { 90, "ProjectileLandedTracker",                       Build<Enemies::ProjectileLandedTracker>(),    {}},
     { 91, "BulletFlyProcessing",                           Build<Hero::BulletFlyProcessing>(),           {}},
     { 92, "BulletHittedProcessing",                        Build<Hero::BulletHittedProcessing>(),        {}},
     { 93, "BulletLandedTracker",                           Build<Hero::BulletLandedTracker>(),           {}},
@@ -213,11 +249,11 @@ constexpr RootRow kRootList[] = {
     {104, "AirStrikeProcessing",                           Later,                                        {}},
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
     {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},
-    {107, "EnemyHittedProcessing",                         Later,                                        Seconds(0.2f)},
+    {107, "EnemyHittedProcessing",                         Build<Enemies::EnemyHittedProcessing>(),      Seconds(0.2f)},
     {108, "ShieldHittedProcessing",                        Later,                                        {}},
     {109, "PlayerHittedProcessing",                        Build<Hero::PlayerHittedProcessing>(),        {}},
     {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
-    {111, "EnemySummonProcessing",                         Later,                                        {}},
+    {111, "EnemySummonProcessing",                         Build<Enemies::EnemySummonProcessing>(),      {}},
     {112, "NecromancyProcessing",                          Later,                                        {}},
     {113, "PlayerGainExperience",                          Later,                                        {}},
     {114, "PlayerPowerUpChecker",                          Later,                                        {}},
@@ -226,23 +262,23 @@ constexpr RootRow kRootList[] = {
     {117, "OnFirstLadderSpawn",                            Later,                                        {}},
     {118, "TalentTutorialShow",                            Later,                                        {}},
     {119, "UpdateLevelProgressUISystem",                   Later,                                        {}},
-    {120, "ShowLadderDangerUIProcessing",                  Later,                                        {}},
-    {121, "BuyBarrelProcessing",                           Later,                                        {}},
+    {120, "ShowLadderDangerUIProcessing",                  Build<Enemies::ShowLadderDangerUIProcessing>(), {}},
+    {121, "BuyBarrelProcessing",                           Build<Enemies::BuyBarrelProcessing>(),        {}},
     {122, "ShowBossTextUISystem",                          Later,                                        {}},
     {123, "UltimateUIShowDecider",                         Later,                                        {}},
     {124, "ChooseBonusUIDecider",                          Later,                                        {}},
     {125, "CloseBonusLayerUISystem",                       Later,                                        {}},
     {126, "SettingsUIProcessing",                          Later,                                        {}},
     {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
-    {128, "EnemyDestroyer",                                Later,                                        {}},
+    {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},
     {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},
     {130, "PlayerKnightDestroyer",                         Later,                                        {}},
     {131, "SaveHeroesLevel",                               Later,                                        {}},
     {132, "FrostProcessing",                               Later,                                        {}},
     {133, "FreeLevelUpShowProcessing",                     Later,                                        {}},
-    {134, "MoneyMultiplierProcessing",                     Later,                                        {}},
-    {135, "CoinAnimationProcessing",                       Later,                                        {}},
-    {136, "LoadLevelProcessing",                           Later,                                        {}},
+    {134, "MoneyMultiplierProcessing",                     Build<Rewarded::MoneyMultiplierProcessing>(), {}},
+    {135, "CoinAnimationProcessing",                       Build<Rewarded::CoinAnimationProcessing>(),   {}},
+    {136, "LoadLevelProcessing",                           Build<Rewarded::LoadLevelProcessing>(),       {}},
     {137, "GetSkinUIProcessing",                           Later,                                        {}},
     {138, "AddNewKeyProcessing",                           Later,                                        {}},
     {139, "ChestClickedProcessing",                        Later,                                        {}},
@@ -252,7 +288,7 @@ constexpr RootRow kRootList[] = {
     {143, "LevelVisualChangeProcessor",                    Build<LevelVisualChangeProcessor>(),          {}},
     {144, "WorldTransitionProcessing",                     Build<WorldTransitionProcessing>(),           {}},
     {145, "GloryTalentProcessing",                         Later,                                        {}},
-    {146, "RoundRewardProcessing",                         Later,                                        {}},
+    {146, "RoundRewardProcessing",                         Build<RoundRewardProcessing>(),               {}},
     {147, "GameExitProcessing",                            Build<GameExitProcessing>(),                  {}},
     {148, "TalentUpdatesCheckProcessing",                  Later,                                        {}},
     {149, "StateCleanupSystem",                            Build<States::StateCleanupSystem>(),          {}},

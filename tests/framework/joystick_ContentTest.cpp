@@ -75,8 +75,12 @@ class JoystickContent : public InputFixture {
         {{"type", "Engine.UI.RectTransform"}},
         {{"type", "Modules.UICore.ECSUIScreen"}, {"fields", {{"_extensions", nlohmann::json::array()}}}}};
     for (const auto& component : screen["root"]["components"]) {
-      if (component["type"] == "Modules.UICore.ECSUIScreen") {
-        root["components"][1]["fields"]["_extensions"] = component["fields"]["_extensions"];
+      if (component["type"] != "Modules.UICore.ECSUIScreen") continue;
+      const std::string stick = screen["root"]["name"].get<std::string>() + "/Joystick";
+      for (const auto& extension : component["fields"]["_extensions"]) {
+        if (extension.value("object", "").starts_with(stick)) {
+          root["components"][1]["fields"]["_extensions"].push_back(extension);
+        }
       }
     }
     for (const auto& child : screen["root"]["children"]) {

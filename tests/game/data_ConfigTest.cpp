@@ -12,6 +12,7 @@
 #include "data_Fixture.h"
 #include "engine/content/Loader.h"
 #include "engine/physics/Layers.h"
+#include "framework/Registration.h"
 #include "game/EngineTypes.h"
 #include "game/data/AdsConfig.h"
 #include "game/data/EnemyBossesConfig.h"
@@ -26,7 +27,9 @@
 #include "game/data/TutorialConfig.h"
 #include "game/data/UpgradeCategoriesConfig.h"
 #include "game/data/UsefulConst.h"
+#include "game/enemies/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/rewarded/Registration.h"
 
 namespace {
 
@@ -149,8 +152,16 @@ class ShippedConfigTest : public ::testing::Test {
     // The game configuration names the hero's arrow template, which brings its own types.
     fs::create_directories(_root / "templates");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/arrow.json", _root / "templates/arrow.json");
+    // The rewarded configuration names the flying coin's template.
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/coin.json", _root / "templates/coin.json");
+    // It names the enemy projectiles' and the ice puddle's templates too.
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/projectiles", _root / "templates/projectiles");
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/ice_puddle.json", _root / "templates/ice_puddle.json");
     Modules::QX::RegisterEngineTypes();
     Modules::QX::Hero::RegisterHeroTypes();
+    Modules::RegisterFrameworkTypes();
+    Modules::QX::Rewarded::RegisterRewardedTypes();
+    Modules::QX::Enemies::RegisterEnemyTypes();
     RegisterDataTypes();
     RegisterDataTypes();  // a second call is harmless
     _loader = std::make_unique<Engine::Content::Loader>(_root);

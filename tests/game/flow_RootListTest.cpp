@@ -16,9 +16,41 @@
 #include "framework/states/StateCleanupSystem.h"
 #include "framework/states/TimedDestructorSystem.h"
 #include "framework/states/WaitTimerSystem.h"
+#include "game/enemies/AddBarrelOnLoseProcessing.h"
+#include "game/enemies/BarrelFallProcessing.h"
+#include "game/enemies/BossLockMoveTracker.h"
+#include "game/enemies/BuyBarrelProcessing.h"
 #include "game/enemies/Components.h"
+#include "game/enemies/ElephantFightLogic.h"
+#include "game/enemies/EnemyAttackedProcessing.h"
+#include "game/enemies/EnemyCanMeleeAttackTracker.h"
+#include "game/enemies/EnemyCanShootTracker.h"
+#include "game/enemies/EnemyCatapultedProcessing.h"
+#include "game/enemies/EnemyClimbProcessing.h"
+#include "game/enemies/EnemyDestroyer.h"
+#include "game/enemies/EnemyHittedProcessing.h"
+#include "game/enemies/EnemyMoveProcessing.h"
+#include "game/enemies/EnemyShootProcessing.h"
+#include "game/enemies/EnemySummonProcessing.h"
+#include "game/enemies/EnemyTargetFinder.h"
+#include "game/enemies/FlyEnemyCanAttackTracker.h"
+#include "game/enemies/IcePuddleSpawner.h"
+#include "game/enemies/LadderEnemyInteractedTracker.h"
+#include "game/enemies/LadderEnemyMoveProcessing.h"
+#include "game/enemies/LadderFallProcessing.h"
+#include "game/enemies/LadderKillOnFallProcessing.h"
+#include "game/enemies/LeftRightMover.h"
+#include "game/enemies/ProjectileFlyProcessing.h"
+#include "game/enemies/ProjectileLandedTracker.h"
+#include "game/enemies/ProjectileSpawner.h"
+#include "game/enemies/RemoveShooterNullTarget.h"
 #include "game/enemies/ShowBarrelShopUISystem.h"
+#include "game/enemies/ShowLadderDangerUIProcessing.h"
+#include "game/enemies/SimpleEnemyFightProcessing.h"
 #include "game/enemies/SpawnEnemyProcessing.h"
+#include "game/enemies/SpeedChangerProcessing.h"
+#include "game/enemies/WallClimbStartProcessing.h"
+#include "game/enemies/YetiFightLogic.h"
 #include "game/flow/CameraInit.h"
 #include "game/flow/ChangeWorldProcessing.h"
 #include "game/flow/Components.h"
@@ -41,6 +73,7 @@
 #include "game/flow/RootList.h"
 #include "game/flow/RoundCompletedTracker.h"
 #include "game/flow/RoundFailedTracker.h"
+#include "game/flow/RoundRewardProcessing.h"
 #include "game/flow/SmartCameraFollowProcssing.h"
 #include "game/flow/WorldComponents.h"
 #include "game/flow/WorldTransitionProcessing.h"
@@ -65,6 +98,10 @@
 #include "game/hero/PlayerTryToShoot.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/rewarded/CoinAnimationProcessing.h"
+#include "game/rewarded/Components.h"
+#include "game/rewarded/LoadLevelProcessing.h"
+#include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
 
 namespace {
@@ -162,21 +199,57 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {63, Is<Modules::QX::Enemies::LadderFallProcessing>},
+    {64, Is<Modules::QX::Enemies::LadderEnemyInteractedTracker>},
+    {65, Is<Modules::QX::Enemies::LadderKillOnFallProcessing>},
+    {66, Is<Modules::QX::Enemies::BarrelFallProcessing>},
+    {67, Is<Modules::QX::Enemies::WallClimbStartProcessing>},
+    {68, Is<Modules::QX::Enemies::AddBarrelOnLoseProcessing>},
+    {69, Is<Modules::QX::Enemies::EnemyClimbProcessing>},
+    {70, Is<Modules::QX::Enemies::Systems::IcePuddleSpawner>},
     {71, Is<Modules::QX::Enemies::SpawnEnemyProcessing>},
+    {72, Is<Modules::QX::Enemies::LadderEnemyMoveProcessing>},
+    {73, Is<Modules::QX::Enemies::EnemyAttackedProcessing>},
+    {74, Is<Modules::QX::Enemies::EnemyTargetFinder>},
+    {75, Is<Modules::QX::Enemies::EnemyMoveProcessing>},
+    {76, Is<Modules::QX::Enemies::EnemyCanMeleeAttackTracker>},
+    {77, Is<Modules::QX::Enemies::EnemyCanShootTracker>},
+    {78, Is<Modules::QX::Enemies::FlyEnemyCanAttackTracker>},
+    {79, Is<Modules::QX::Enemies::EnemyShootProcessing>},
+    {80, Is<Modules::QX::Enemies::SpeedChangerProcessing>},
+    {81, Is<Modules::QX::Enemies::SimpleEnemyFightProcessing>},
+    {82, Is<Modules::QX::Enemies::EnemyCatapultedProcessing>},
+    {83, Is<Modules::QX::Enemies::RemoveShooterNullTarget>},
+    {84, Is<Modules::QX::Enemies::BossLockMoveTracker>},
+    {85, Is<Modules::QX::Enemies::Systems::LeftRightMover>},
+    {86, Is<Modules::QX::Enemies::ElephantFightLogic>},
+    {87, Is<Modules::QX::Enemies::YetiFightLogic>},
+    {88, Is<Modules::QX::Enemies::ProjectileSpawner>},
+    {89, Is<Modules::QX::Enemies::ProjectileFlyProcessing>},
+    {90, Is<Modules::QX::Enemies::ProjectileLandedTracker>},
     {91, Is<Modules::QX::Hero::BulletFlyProcessing>},
     {92, Is<Modules::QX::Hero::BulletHittedProcessing>},
     {93, Is<Modules::QX::Hero::BulletLandedTracker>},
     {96, Is<Modules::QX::Hero::BulletSpawner>},
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
+    {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
+    {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
+    {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
+    {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
+    {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
+    {134, Is<Modules::QX::Rewarded::MoneyMultiplierProcessing>},
+    {135, Is<Modules::QX::Rewarded::CoinAnimationProcessing>},
+    {136, Is<Modules::QX::Rewarded::LoadLevelProcessing>},
     {140, Is<RoundFailedTracker>},
     {141, Is<RoundCompletedTracker>},
     {142, Is<PandorelAnalyticsEventDispatcher>},
     {143, Is<LevelVisualChangeProcessor>},
     {144, Is<WorldTransitionProcessing>},
+    {146, Is<RoundRewardProcessing>},
     {147, Is<GameExitProcessing>},
     {149, Is<Modules::States::StateCleanupSystem>},
     {150, Is<OnRestartRoundEnter>},
@@ -201,10 +274,19 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {7, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AnimationAttackEventSignal>>},
     {8, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::EnemyHittedSignal>>},
     {9, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AddMoreHPSignal>>},
+    {11, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::WallTouchedSignal>>},
+    {12, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::LadderSpawnedSignal>>},
+    {13, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BuyBarrelSignal>>},
     {14, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::BulletHittedEnemySignal>>},
     {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
     {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
+    {18, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BarrelShopShowedSignal>>},
     {23, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::ReviveSignal>>},
+    {24, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::GiveMoneySignal>>},
+    {25, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::LoadNextLevelSignal>>},
+    {27, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ShootSignal>>},
+    {28, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SummonSignal>>},
+    {29, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SpawnedSignal>>},
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
@@ -212,6 +294,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
+    {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},
+    {47, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BossAttackedSignal>>},
     {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
     {50, Is<Engine::Ecs::DelHereSystem<ExitGameSignal>>},
 };

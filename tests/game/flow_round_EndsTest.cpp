@@ -1,6 +1,7 @@
 // A lost round and a round left for the lobby, through the real game scene: both fall back to
 // the last checkpoint and read the run cache back from its save, keeping the health held at the
-// end; a loss ends the round (analytics, then the lobby), leaving it does not.
+// end; a loss ends the round (analytics, the roulette and the checkpoint's results, then the
+// lobby), leaving it does not.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -39,6 +40,7 @@ class RoundEnd : public RoundScenario {
     ASSERT_TRUE(TapToStart());
     ASSERT_TRUE(RunUntilPlay());
     ASSERT_TRUE(RunUntilWon());
+    ASSERT_TRUE(TakePlainMoney());
     ASSERT_TRUE(RunUntilPlay());
     ASSERT_EQ(ProgressionInfo::GetWave(), 5);
 
@@ -68,6 +70,8 @@ TEST_F(RoundEnd, ALostRoundFallsBackToTheCheckpointAndTheLobbyOpens) {
   ASSERT_EQ(failed.size(), 1U);
   EXPECT_EQ(failed[0]["level"], 5) << "the loss goes to the level just played";
 
+  ASSERT_TRUE(TakePlainMoney());
+  ASSERT_TRUE(ContinueFromResults(RoundFailedScreen)) << "the checkpoint's results follow the roulette";
   ASSERT_TRUE(RunUntilLobby()) << "no skip after a loss";
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
 }

@@ -139,8 +139,10 @@ TEST_F(RoundScenario, TheInPlaceRestartClearsTheRoundAndResetsTheHooksCollectedA
   world.GetPool<Modules::LevelSpawner::LevelEntityTag>().Add(kept);
 
   ASSERT_TRUE(RunUntilWon());
+  ASSERT_TRUE(TakePlainMoney());
+  // The roulette's answer makes the state within the run, and its entry asks for the restart
+  // in the same frame.
   ASSERT_TRUE(RunUntilIn<NextLevelState>(2 * 60));
-  Step();  // the entry asks for the restart
   EXPECT_EQ(Count<Flow::NextLevelStartTag>(), 1);
   EXPECT_EQ(Count<Flow::RemoveOnNextLevelTag>(), 2);
   Step();  // first in the next frame, the restart

@@ -48,6 +48,7 @@ TEST_F(RoundScenario, TheFirstStartPlaysAtOnceAndAWonLevelGoesOnWithoutTheLobby)
   ASSERT_EQ(completed.size(), 1U);
   EXPECT_EQ(completed[0]["level"], 1) << "the win goes to the level just played";
 
+  ASSERT_TRUE(TakePlainMoney());
   ASSERT_TRUE(RunUntilPlay(FramesToFirstLevel));
   EXPECT_EQ(Count<ShownTTSTag>(), 0) << "level 2 is neither a checkpoint nor a world's first";
   EXPECT_EQ(Count<SkipTTSTag>(), 0);
@@ -75,13 +76,16 @@ TEST_F(RoundScenario, ALaterStartOpensTheLobbyAndATapStartsPlay) {
   EXPECT_FALSE(Shows(PanelLayer, Panel));
 }
 
-TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheLobby) {
+TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobby) {
   Start();  // the first start: level 1 plays at once; the checkpoints are 1, 4, 7, 10, 13
   for (int level = 1; level <= 3; ++level) {
     ASSERT_TRUE(RunUntilPlay()) << "level " << level;
     EXPECT_EQ(ProgressionInfo::GetWave(), level);
     ASSERT_TRUE(RunUntilWon()) << "level " << level;
+    ASSERT_TRUE(TakePlainMoney()) << "level " << level;
   }
+  ASSERT_TRUE(ContinueFromResults(RoundCompletedScreen)) << "level 4 is a checkpoint";
+  EXPECT_FALSE(In<GamePlayState>());
   ASSERT_TRUE(RunUntilLobby());
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
   Step(2 * 60);
@@ -105,6 +109,9 @@ TEST_P(WorldsLastLevel, CountsTheWorldCompletedAndOpensTheNextWorldOfTheOrder) {
   for (int level = 13; level <= 15; ++level) {
     ASSERT_TRUE(RunUntilPlay()) << "level " << level;
     ASSERT_TRUE(RunUntilWon()) << "level " << level;
+    if (level < 15) {
+      ASSERT_TRUE(TakePlainMoney()) << "level " << level;
+    }
   }
 
   EXPECT_EQ(ProgressionInfo::CurrentWorld, end.NextWorld);
@@ -115,6 +122,8 @@ TEST_P(WorldsLastLevel, CountsTheWorldCompletedAndOpensTheNextWorldOfTheOrder) {
   EXPECT_EQ(Count<Modules::QX::Flow::NewWorldOpenTag>(), 1);
 
   Post<SkipTTSTag>();  // as a next-level button that skips the lobby would
+  ASSERT_TRUE(TakePlainMoney());
+  ASSERT_TRUE(ContinueFromResults(RoundCompletedScreen)) << "level 1 is a checkpoint";
   ASSERT_TRUE(RunUntilLobby()) << "a world's first level always opens the lobby";
   EXPECT_EQ(Count<SkipTTSTag>(), 0) << "the request is dropped all the same";
 }

@@ -49,6 +49,16 @@ inline constexpr int TapLayer = 0;   // MainLayer
 inline constexpr int TapScreen = 0;  // TTS
 inline const std::string TapButton = "TapToStart";
 
+// The money roulette and the results screens, where they sit in the content.
+inline constexpr int RouletteScreen = 8;         // MainLayer
+inline constexpr int RoundCompletedScreen = 2;  // MainLayer
+inline constexpr int RoundFailedScreen = 3;     // MainLayer
+inline const std::string PlainMoneyButton = "TakeMoney";
+inline const std::string VideoButton = "VideoButton";
+inline const std::string ContinueButton = "Continue";
+// Frames until the roulette's plain-money button shows (2 s of scaled time, and slack).
+inline constexpr int FramesToPlainMoney = 2 * 60 + 30;
+
 class RoundScenario : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +72,7 @@ class RoundScenario : public ::testing::Test {
     options.DataDir = _dir;
     options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
     options.EchoLog = false;
+    options.RewardedVideos = _rewardedVideos;
     // The store is open from here on: tests prepare it before Start.
     _session = std::make_unique<Lanternfold::Session>(options);
   }
@@ -174,6 +185,30 @@ class RoundScenario : public ::testing::Test {
     const int before = Count<Modules::QX::Flow::ShownTTSTag>();
     return RunUntil([this, before] { return Count<Modules::QX::Flow::ShownTTSTag>() > before; }, maxFrames);
   }
+  // The roulette's plain button, pressed by script once it shows: the round's money flies into
+  // the round-reward wallet and the next step follows a second after the first coin lands.
+  bool TakePlainMoney() {
+    return RunUntil([this] { return ButtonShown(TapLayer, RouletteScreen, PlainMoneyButton); }, FramesToPlainMoney) &&
+           Press(TapLayer, RouletteScreen, PlainMoneyButton);
+  }
+  // The results screen's continue button, pressed once the screen shows.
+  bool ContinueFromResults(int screen, int maxFrames = 2 * 60) {
+    return RunUntil([this, screen] { return ButtonShown(TapLayer, screen, ContinueButton); }, maxFrames) &&
+           Press(TapLayer, screen, ContinueButton);
+  }
+  // Whether the button named `name` on the screen {layer, id} is shown and takes taps.
+  bool ButtonShown(int layer, int id, const std::string& name) {
+    Modules::UICore::ECSUIScreen* screen = Screen(layer, id);
+    if (screen == nullptr || !Shows(layer, id)) return false;
+    std::vector<Engine::UI::Button*> buttons;
+    screen->GetGameObject()->GetComponentsInChildren<Engine::UI::Button>(buttons, true);
+    for (Engine::UI::Button* button : buttons) {
+      if (button->GetGameObject()->GetName() == name)
+        return button->GetGameObject()->IsActiveInHierarchy() && button->IsEnabled();
+    }
+    return false;
+  }
+
   // The round of a level without waves ends by itself.
   bool RunUntilWon() { return RunUntilIn<Modules::States::RoundCompletedState>(FramesToWinAnEmptyLevel); }
   // The lobby's tap-to-start, pressed by script once the screen core has shown the lobby (it
@@ -183,6 +218,9 @@ class RoundScenario : public ::testing::Test {
   }
 
   Lanternfold::Session& Session() { return *_session; }
+
+  // What the SDK stand-in answers to rewarded videos; fixtures set it before SetUp.
+  std::string _rewardedVideos = "rewarded";
 
  private:
   static Engine::Ecs::World* FindWorld() {

@@ -59,28 +59,20 @@ const std::vector<std::pair<int, int>>& Requested() {
 
 class ShippedScreens : public ::testing::Test {
  protected:
-  ShippedScreens() {
+  // In SetUp and TearDown, so that the log sink is put back even when the content fails to load.
+  void SetUp() override {
     Engine::Log::SetConsoleEnabled(false);
     Engine::Prefs::PlayerPrefs::SetStore(_prefs.get());
     _previousSink = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view text) {
       if (level == Engine::Log::Level::Error) errors.emplace_back(text);
     });
     Modules::QX::RegisterGameTypes();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lf-screens-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-    _root = pattern;
-    const std::filesystem::path shipped = std::filesystem::path(LF_SOURCE_DIR) / "content";
-    for (const char* part : {"ui", "templates/screens", "audio"}) {
-      std::filesystem::create_directories(_root / part);
-      std::filesystem::copy(shipped / part, _root / part, std::filesystem::copy_options::recursive);
-    }
-    content = std::make_unique<Engine::Content::Loader>(_root);
+    content = std::make_unique<Engine::Content::Loader>(std::filesystem::path(LF_SOURCE_DIR) / "content");
     content->LoadAll();
     collection = &content->GetAsset<ScreensCollection>("ui/ScreensCollection");
   }
-  ~ShippedScreens() override {
+  void TearDown() override {
     content.reset();
-    std::filesystem::remove_all(_root);
     Engine::SceneManager::ClearRegisteredScenes();
     Engine::Log::SetSink(std::move(_previousSink));
     Engine::Prefs::PlayerPrefs::SetStore(nullptr);
@@ -90,7 +82,6 @@ class ShippedScreens : public ::testing::Test {
   std::unique_ptr<Engine::Prefs::PrefsStore> _prefs = Engine::Prefs::PrefsStore::InMemory();
   Engine::Log::Sink _previousSink;
   std::vector<std::string> errors;
-  std::filesystem::path _root;
   std::unique_ptr<Engine::Content::Loader> content;
   ScreensCollection* collection = nullptr;
 };

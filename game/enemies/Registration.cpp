@@ -1,0 +1,120 @@
+// The enemies' content types. Each part of the enemies registers its own types here.
+#include "game/enemies/Registration.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/content/Registry.h"
+#include "engine/physics/Layers.h"
+#include "engine/ui/Methods.h"
+#include "game/data/UsefulConst.h"
+#include "game/enemies/BarrelShopUI.h"
+#include "game/enemies/BarrelTemplate.h"
+#include "game/enemies/BuyBarrelButton.h"
+#include "game/enemies/KillEnemyOnTouch.h"
+#include "game/enemies/LadderDangerUI.h"
+#include "game/enemies/PlayerInteractedListener.h"
+#include "game/enemies/ClimbOnWallTrigger.h"
+#include "game/enemies/EnemyBarricadeTouch.h"
+#include "game/enemies/EnemyCanCatapultedComponent.h"
+#include "game/enemies/EnemyShootEvent.h"
+#include "game/enemies/EnemySummonEvent.h"
+#include "game/enemies/LadderTemplate.h"
+#include "game/enemies/BossAttackArea.h"
+#include "game/enemies/BossAttackEvent.h"
+#include "game/enemies/BossEnemyAttackEvent.h"
+#include "game/enemies/BossTagComponents.h"
+#include "game/enemies/BossYetiComponent.h"
+#include "game/enemies/ElephantShootEvent.h"
+#include "game/enemies/MiniBossElephantComponent.h"
+#include "game/enemies/DestroyOnWallTrigger.h"
+#include "game/enemies/EnemyAnimations.h"
+#include "game/enemies/EnemyArmorBreak.h"
+#include "game/enemies/EnemyKindComponents.h"
+#include "game/enemies/EnemyProjectileTemplate.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/HitArea.h"
+#include "game/enemies/IcePuddleSpawnerTemplate.h"
+#include "game/enemies/IcePuddleTemplate.h"
+#include "game/enemies/IcePuddleTriggerListener.h"
+#include "game/enemies/ShooterShowSign.h"
+#include "game/enemies/ShowTakenDamageComponent.h"
+#include "game/enemies/SnowballComponent.h"
+
+namespace Modules::QX::Enemies {
+
+namespace {
+
+// The physics layer of the enemies' hit colliders, as the enemy templates write it.
+constexpr int EnemyLayerIndex = 9;
+
+// Methods that the enemies' content binds to the looks' events.
+void RegisterEnemyViewMethods() {
+  using Engine::UI::Methods::Register;
+  Register<EnemyArmorBreak>("TryBreak", &EnemyArmorBreak::TryBreak);
+  Register<EnemyArmorBreak>("OnStartClimb", &EnemyArmorBreak::OnStartClimb);
+  Register<ShooterShowSign>("Show", &ShooterShowSign::Show);
+}
+
+}  // namespace
+
+void RegisterEnemyTypes() {
+  using Engine::Content::Registry;
+  // The enemy itself and its looks.
+  Registry::RegisterComponent<EnemyTemplate>();
+  Registry::RegisterComponent<EnemyAnimations>();
+  Registry::RegisterComponent<EnemyArmorBreak>();
+  Registry::RegisterComponent<ShowTakenDamageComponent>();
+  Registry::RegisterComponent<ShooterShowSign>();
+  Registry::RegisterComponent<SnowballComponent>();
+  Registry::RegisterComponent<DestroyOnWallTrigger>();
+  // What each kind does.
+  Registry::RegisterComponent<SimpleMeleeEnemyComponent>();
+  Registry::RegisterComponent<LadderEnemyComponent>();
+  Registry::RegisterComponent<ShooterEnemyComponent>();
+  Registry::RegisterComponent<BarrelEnemyComponent>();
+  Registry::RegisterComponent<FlyEnemyComponent>();
+  Registry::RegisterComponent<CatapultEnemyComponent>();
+  // Bosses and mini-bosses.
+  Registry::RegisterComponent<BossComponent>();
+  Registry::RegisterComponent<MiniBossComponent>();
+  Registry::RegisterComponent<BossSimpleComponent>();
+  Registry::RegisterComponent<BossYetiComponent>();
+  Registry::RegisterComponent<MiniBossBarrelComponent>();
+  Registry::RegisterComponent<MiniBossElephantComponent>();
+  Registry::RegisterComponent<MiniBossMagicianComponent>();
+  Registry::RegisterComponent<BossAttackEvent>();
+  Registry::RegisterComponent<ElephantShootEvent>();
+  Registry::RegisterComponent<BossEnemyAttackEvent>();
+  Registry::RegisterComponent<BossAttackArea>();
+  // Enemy projectiles and their landing markers.
+  Registry::RegisterComponent<EnemyProjectileTemplate>();
+  Registry::RegisterComponent<HitArea>();
+  // Ice puddles.
+  Registry::RegisterComponent<IcePuddleSpawnerTemplate>();
+  Registry::RegisterComponent<IcePuddleTemplate>();
+  Registry::RegisterComponent<IcePuddleTriggerListener>();
+  // Attacks, catapult rides and climbing.
+  Registry::RegisterComponent<EnemyShootEvent>();
+  Registry::RegisterComponent<EnemySummonEvent>();
+  Registry::RegisterComponent<EnemyCanCatapultedComponent>();
+  Registry::RegisterComponent<ClimbOnWallTrigger>();
+  Registry::RegisterComponent<EnemyBarricadeTouch>();
+  Registry::RegisterComponent<LadderTemplate>();
+  // The looks' editor-bound calls.
+  RegisterEnemyViewMethods();
+  // Queries that look for enemies find them by this layer's name.
+  const std::string_view enemyLayer = Data::UsefulConst::EnemyLayerName;
+  if (Engine::Physics::NameToLayer(enemyLayer) < 0) Engine::Physics::SetLayerName(EnemyLayerIndex, std::string(enemyLayer));
+  // Battlefield items: the hold timer, barrels and their shop, the ladder danger arrows.
+  Registry::RegisterComponent<PlayerInteractedListener>();
+  Registry::RegisterComponent<BarrelTemplate>();
+  Registry::RegisterComponent<KillEnemyOnTouch>();
+  Registry::RegisterComponent<BarrelShopUI>();
+  Registry::RegisterComponent<BuyBarrelButton>();
+  Registry::RegisterComponent<LadderDangerUI>();
+  Engine::UI::Methods::Register<BarrelShopUI>("OnShow", &BarrelShopUI::OnShow);
+  Engine::UI::Methods::Register<LadderDangerUI>("OnShow", &LadderDangerUI::OnShow);
+}
+
+}  // namespace Modules::QX::Enemies

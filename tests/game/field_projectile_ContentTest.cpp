@@ -1,0 +1,129 @@
+// The shipped content of the enemy projectiles and ice puddles: every kind of projectile has a
+// tuning row naming a template of that very kind, with a flight that takes time, a marker, and
+// the burst or the breaking snowball its kind shows; the puddle template is set; the level holds
+// exactly one puddle spawner with distinct places. And content whose flight takes no time is
+// refused at load, naming the field.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/Loader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/ecs/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "framework/viewhub/ViewElement.h"
+#include "game/Registration.h"
+#include "game/data/GameConfig.h"
+#include "game/enemies/Components.h"
+#include "game/enemies/EnemyProjectileTemplate.h"
+#include "game/enemies/HitArea.h"
+#include "game/enemies/IcePuddleSpawnerTemplate.h"
+#include "game/enemies/IcePuddleTemplate.h"
+
+namespace ProjectileContentTests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Data = Modules::QX::Data;
+namespace Enemies = Modules::QX::Enemies;
+using Enemies::ProjectileType;
+
+class ShippedContent : public ::testing::Test {
+ protected:
+  ShippedContent() {
+    Engine::Log::SetConsoleEnabled(false);
+    Modules::QX::RegisterGameTypes();
+    content.LoadAll();
+  }
+  ~ShippedContent() override {
+    world.Destroy();
+    Engine::Templates::Clear();
+    Engine::Log::SetConsoleEnabled(true);
+  }
+
+  Engine::Runtime runtime;
+  Engine::Physics::PhysicsWorld physics{&runtime};
+  Engine::Content::Loader content{std::string(LF_SOURCE_DIR) + "/content"};
+  Engine::Ecs::World world;
+};
+
+TEST_F(ShippedContent, EveryProjectileKindHasATemplateOfItsKindAndAFlightThatTakesTime) {
+  const auto& config = content.GetAsset<Data::GameConfig>("config/game");
+  for (const Engine::EnumValue& kind : Engine::EnumNames<ProjectileType>::Values) {
+    const auto type = static_cast<ProjectileType>(kind.Value);
+    const Data::EnemyProjectileConfig* row = config.EnemyProjectileConfigs.Find(type);
+    ASSERT_NE(row, nullptr) << kind.Name;
+    EXPECT_GT(row->FlyTime, 0.0f) << kind.Name;
+    EXPECT_GT(row->DamageRadius, 0.0f) << kind.Name;
+    EXPECT_GT(row->Damage, 0.0f) << kind.Name;
+    const Enemies::EnemyProjectileTemplate* prefab = row->ProjectilePrefab.Get();
+    ASSERT_NE(prefab, nullptr) << kind.Name;
+    EXPECT_EQ(prefab->ProjectileType, type) << kind.Name;
+    EXPECT_NE(prefab->HitQuad.Get(), nullptr) << kind.Name;
+
+    // What its spawn gives: the burst or the breaking snowball of its kind.
+    Engine::GameObject& copy = Engine::Instantiate(*prefab->GetGameObject());
+    const Engine::Ecs::Entity entity = world.NewEntity();
+    copy.GetComponent<Enemies::EnemyProjectileTemplate>()->Spawn(entity, world);
+    const Enemies::Projectile& projectile = world.GetPool<Enemies::Projectile>().Get(entity);
+    if (projectile.HasExplosion) {
+      EXPECT_NE(projectile.Explosion.Get(), nullptr) << kind.Name;
+    }
+    EXPECT_EQ(projectile.IsSnowball, !projectile.Snowball.SnowBallParts.empty()) << kind.Name;
+    for (const auto& part : projectile.Snowball.SnowBallParts) EXPECT_NE(part.Get(), nullptr) << kind.Name;
+  }
+  EXPECT_NE(config.IcePuddlePrefab.Get(), nullptr);
+}
+
+TEST_F(ShippedContent, TheLevelHoldsOneIcePuddleSpawnerWithDistinctPlaces) {
+  const Engine::GameObject* level = Engine::Templates::Find("levels/level");
+  ASSERT_NE(level, nullptr);
+  std::vector<Enemies::IcePuddleSpawnerTemplate*> spawners;
+  level->GetComponentsInChildren(spawners, true);
+  // More than one would take each other's places back at every start of play.
+  ASSERT_EQ(spawners.size(), 1u);
+
+  Engine::GameObject& copy = Engine::Instantiate(*spawners.front()->GetGameObject());
+  const Engine::Ecs::Entity entity = world.NewEntity();
+  copy.GetComponent<Enemies::IcePuddleSpawnerTemplate>()->Spawn(entity, world);
+  const auto& places = world.GetPool<Enemies::IcePuddleSpawner>().Get(entity).SpawnPositionsAvailable;
+  EXPECT_GE(places.size(), 3u);
+  std::set<const Engine::Transform*> distinct;
+  for (const auto& place : places) distinct.insert(place.Get());
+  EXPECT_EQ(distinct.size(), places.size());
+  EXPECT_FALSE(distinct.contains(nullptr));
+}
+
+TEST(ProjectileContent, AFlightOfNoTimeIsRefusedAtLoadNamingTheField) {
+  Modules::QX::RegisterGameTypes();
+  std::string pattern = (fs::temp_directory_path() / "lf-projectile-content-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  fs::create_directories(root / "config");
+  std::ofstream(root / "config/game.json") << R"({"kind": "asset", "type": "Modules.QX.Data.GameConfig", "fields": {
+    "EnemyProjectileConfigs": {"keyData": ["CrossBow", "Barrel"],
+                               "valueData": [{"FlyTime": 1.0, "Damage": 5}, {"FlyTime": 0, "Damage": 5}]}}})";
+  std::string message;
+  try {
+    Engine::Content::Loader(root).LoadAll();
+  } catch (const Engine::Content::ContentError& error) {
+    message = error.what();
+  }
+  fs::remove_all(root);
+  EXPECT_NE(message.find("config/game"), std::string::npos) << message;
+  EXPECT_NE(message.find("/EnemyProjectileConfigs/valueData/1/FlyTime"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace ProjectileContentTests
