@@ -3,30 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Scheduler.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"  // Slider.h reads its fill rect inline
 #include "engine/ui/Slider.h"
+#include "framework/utils/SliderTween.h"
 #include "game/enemies/Components.h"
 
 namespace Modules::QX::Enemies {
 
-namespace {
-
 constexpr float BarTweenSeconds = 0.2f;
-
-void TweenBar(Engine::UI::Slider& bar, float value) {
-  Engine::Tween::Scheduler& tweens = Engine::Tween::Default();
-  // A newer value replaces the one still running, which would otherwise overwrite it on its way.
-  tweens.KillByTarget(&bar);
-  const Engine::Ref<Engine::UI::Slider> link = &bar;
-  tweens
-      .To([link] { return link->GetValue(); }, [link](float v) { link->SetValue(v); }, value, BarTweenSeconds)
-      .SetEase(Engine::Tween::Ease::Linear)
-      .SetTarget(&bar)
-      .SetLink([link] { return static_cast<bool>(link); });
-}
-
-}  // namespace
 
 void Enemy::SetHP(float hp) {
   Engine::UI::Slider* bar = HPBar.Get();
@@ -37,7 +22,7 @@ void Enemy::SetHP(float hp) {
   }
   const float max = bar->GetMaxValue();
   CurrentHP = std::min(hp, max);
-  TweenBar(*bar, CurrentHP);
+  Utils::TweenSliderValue(*bar, CurrentHP, BarTweenSeconds, Engine::Tween::Ease::Linear);
   if (Engine::GameObject* object = bar->GetGameObject()) object->SetActive(CurrentHP < max);
 }
 

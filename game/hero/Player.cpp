@@ -2,32 +2,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Scheduler.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"  // Slider.h reads its fill rect inline
 #include "engine/ui/Slider.h"
+#include "framework/utils/SliderTween.h"
 #include "game/data/PlayerDataSerializer.h"
 #include "game/hero/Components.h"
 
 namespace Modules::QX::Hero {
 
-namespace {
-
 constexpr float BarTweenSeconds = 0.2f;
-
-void TweenBar(Engine::UI::Slider& bar, float value) {
-  Engine::Tween::Scheduler& tweens = Engine::Tween::Default();
-  // A newer value replaces the one still running, which would otherwise overwrite it on its way.
-  tweens.KillByTarget(&bar);
-  const Engine::Ref<Engine::UI::Slider> link = &bar;
-  Engine::UI::Slider* slider = &bar;
-  tweens
-      .To([slider] { return slider->GetValue(); }, [slider](float v) { slider->SetValue(v); }, value,
-          BarTweenSeconds)
-      .SetTarget(slider)
-      .SetLink([link] { return static_cast<bool>(link); });
-}
-
-}  // namespace
 
 void Player::SetHP(float hp) {
   Engine::UI::Slider* bar = HPBar.Get();
@@ -39,7 +23,7 @@ void Player::SetHP(float hp) {
   const float max = bar->GetMaxValue();
   if (hp == Data::PlayerDataSerializer::NON_HP) hp = max;
   CurrentHP = std::min(hp, max);
-  TweenBar(*bar, CurrentHP);
+  Utils::TweenSliderValue(*bar, CurrentHP, BarTweenSeconds, Engine::Tween::kDefaultEase);
   if (Engine::GameObject* object = bar->GetGameObject()) object->SetActive(CurrentHP < max);
 }
 
