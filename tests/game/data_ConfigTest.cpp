@@ -157,6 +157,10 @@ class ShippedConfigTest : public ::testing::Test {
     // It names the enemy projectiles' and the ice puddle's templates too.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/projectiles", _root / "templates/projectiles");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/ice_puddle.json", _root / "templates/ice_puddle.json");
+    // The levels name every enemy kind's template, with their animations and looks.
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/enemies", _root / "templates/enemies");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/anim", _root / "anim");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/materials", _root / "materials");
     Modules::QX::RegisterEngineTypes();
     Modules::QX::Hero::RegisterHeroTypes();
     Modules::RegisterFrameworkTypes();

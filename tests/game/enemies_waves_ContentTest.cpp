@@ -38,11 +38,12 @@ TEST(ShippedWaves, BossLevelsHaveTheirWorldsBossKindsHaveTemplatesAndTheLanesTil
     EXPECT_NE(info.Prefab.Get(), nullptr) << Data::EnemyTypeName(kind);
   }
 
+  // The camera looks along -z, so screen-left is world +x: the lanes run from +x to -x.
   float previousRight = 0.0f;
   for (const SpawnerType lane : {SpawnerType::Left, SpawnerType::Center, SpawnerType::Right}) {
     Data::WallPositions ends;
     ASSERT_TRUE(game.WallPoint.TryGetValue(lane, ends)) << static_cast<int>(lane);
-    EXPECT_LT(ends.Left.x, ends.Right.x);
+    EXPECT_GT(ends.Left.x, ends.Right.x);
     if (lane != SpawnerType::Left) {
       EXPECT_FLOAT_EQ(ends.Left.x, previousRight) << "lanes meet";
     }

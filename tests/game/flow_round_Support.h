@@ -30,7 +30,9 @@
 #include "framework/states/Components.h"
 #include "framework/uicore/Components.h"
 #include "framework/uicore/ECSUIScreen.h"
+#include "game/data/LevelsConfig.h"
 #include "game/flow/Components.h"
+#include "tests/game/enemies_scenario_Configs.h"
 
 namespace RoundTests {
 
@@ -96,6 +98,20 @@ class RoundScenario : public ::testing::Test {
   void Start() {
     _session->Boot();
     ASSERT_TRUE(RunUntil([this] { return FindWorld() != nullptr; }, 120)) << "the game scene never built its world";
+    if (!_keepWaves) ClearWaves();
+  }
+
+  // Empties every loaded level's waves and boss flag, so that the round loop is tested alone:
+  // every round then ends as soon as the spawner finds nothing to send.
+  static void ClearWaves() {
+    auto* levels = ScenarioConfigs::Find<Modules::QX::Data::LevelsConfig>();
+    ASSERT_NE(levels, nullptr) << "the game's levels are not reachable";
+    for (auto& [world, config] : levels->Configs) {
+      for (Modules::QX::Data::SpawnConfig& level : config.Configs) {
+        level.Waves.clear();
+        level.IsLevelWithBoss = false;
+      }
+    }
   }
 
   Engine::Ecs::World& World() {
@@ -221,6 +237,8 @@ class RoundScenario : public ::testing::Test {
 
   // What the SDK stand-in answers to rewarded videos; fixtures set it before SetUp.
   std::string _rewardedVideos = "rewarded";
+  // Whether Start leaves the levels' waves as the content has them; fixtures set it before Start.
+  bool _keepWaves = false;
 
  private:
   static Engine::Ecs::World* FindWorld() {

@@ -1,0 +1,140 @@
+// A heavy wave on the real content: 300 live enemies walk to the wall, climb it and fight the
+// hero, who keeps shooting at them. The content is copied and changed so that nobody dies: the
+// enemies and the hero get huge health, and level 1 sends six waves of 50 at once. Reports the
+// microseconds of a whole game frame (every game system, physics, animators, tweens) and the heap
+// allocations per steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/session/Session.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ecs/World.h"
+#include "engine/ui/Button.h"
+#include "framework/ecs/EcsStartup.h"
+#include "framework/states/Components.h"
+#include "framework/uicore/Components.h"
+#include "framework/uicore/ECSUIScreen.h"
+#include "game/enemies/Components.h"
+#include "game/hero/Components.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int WaveCount = 6;
+constexpr int WaveSize = 50;
+constexpr float Unkillable = 1.0e9f;
+
+json Read(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+void Write(const fs::path& file, const json& value) { std::ofstream(file) << value.dump(1); }
+
+fs::path PrepareContent() {
+  const fs::path dir = fs::temp_directory_path() / "lf-bench-enemies-content";
+  fs::remove_all(dir);
+  fs::copy(LF_CONTENT_DIR, dir, fs::copy_options::recursive);
+
+  json game = Read(dir / "config/game.json");
+  for (json& row : game["fields"]["EnemyConfigs"]) row["HP"] = Unkillable;
+  for (json& hero : game["fields"]["PlayerConfigs"]["valueData"]) hero["HP"] = Unkillable;
+  Write(dir / "config/game.json", game);
+
+  json levels = Read(dir / "config/levels.json");
+  json waves = json::array();
+  const char* lanes[] = {"Left", "Center", "Right"};
+  for (int i = 0; i < WaveCount; ++i) {
+    waves.push_back({{"NextWaveWaitTime", 0}, {"Position", lanes[i % 3]}, {"Type", "Classic"},
+                     {"Enemy", "Simple"}, {"SpawnCount", WaveSize}});
+  }
+  json& first = levels["fields"]["Configs"]["valueData"][0]["Configs"][0];
+  first["Waves"] = waves;
+  first["IsLevelWithBoss"] = false;
+  Write(dir / "config/levels.json", levels);
+  return dir;
+}
+
+Engine::Ecs::World* FindWorld() {
+  if (Engine::SceneManager::GetSceneCount() == 0) return nullptr;
+  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    if (auto* startup = root->GetComponent<Modules::Ecs::EcsStartup>()) return startup->GetWorld();
+  }
+  return nullptr;
+}
+
+// The lobby's full-screen start button, pressed as a tap would.
+bool TapToStart(Engine::Ecs::World& world) {
+  auto& screens = world.GetPool<Modules::UICore::UIScreen>();
+  for (const Engine::Ecs::Entity entity : world.Filter<Modules::UICore::UIScreen>().End()) {
+    const auto& screen = screens.Get(entity);
+    if (!screen.Active || screen.Screen.Get() == nullptr) continue;
+    std::vector<Engine::UI::Button*> buttons;
+    screen.Screen.Get()->GetGameObject()->GetComponentsInChildren<Engine::UI::Button>(buttons, true);
+    for (Engine::UI::Button* button : buttons) {
+      if (button->GetGameObject()->GetName() != "TapToStart") continue;
+      button->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+void BM_HeavyWaveOf300Enemies(benchmark::State& state) {
+  Lanternfold::SessionOptions options;
+  options.DataDir = fs::temp_directory_path() / "lf-bench-enemies";
+  fs::remove_all(options.DataDir);
+  options.ContentDir = PrepareContent();
+  options.EchoLog = false;
+  Lanternfold::Session session(options);
+  session.Boot();
+
+  Engine::Ecs::World* world = nullptr;
+  for (int i = 0; i < 600 && world == nullptr; ++i) {
+    session.Step();
+    world = FindWorld();
+  }
+  if (world == nullptr) {
+    state.SkipWithError("the game scene never started");
+    return;
+  }
+  for (int i = 0; i < 600 && world->Filter<Modules::States::GamePlayState>().End().GetEntitiesCount() == 0; ++i) {
+    TapToStart(*world);
+    session.Step();
+  }
+  auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
+  for (int i = 0; i < 3600 && live.GetEntitiesCount() < WaveCount * WaveSize; ++i) session.Step();
+  session.Run(600);  // ten seconds: the first ones are at the wall, climbing and fighting
+
+  auto& climbing = world->Filter<Modules::QX::Enemies::Climbing>().End();
+  auto& onWall = world->Filter<Modules::QX::Enemies::OnWallTag>().End();
+  auto& arrows = world->Filter<Modules::QX::Hero::Bullet>().Exc<Modules::QX::Hero::InPoolTag>().End();
+  long allocations = 0;
+  double enemies = 0.0, climbers = 0.0, fighters = 0.0, flying = 0.0;
+  for (auto _ : state) {
+    const long before = Lanternfold::Testing::AllocationCount();
+    session.Step();
+    allocations += Lanternfold::Testing::AllocationCount() - before;
+    enemies += live.GetEntitiesCount();
+    climbers += climbing.GetEntitiesCount();
+    fighters += onWall.GetEntitiesCount();
+    flying += arrows.GetEntitiesCount();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["enemies"] = enemies / frames;
+  state.counters["climbing"] = climbers / frames;
+  state.counters["on_wall"] = fighters / frames;
+  state.counters["arrows"] = flying / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_HeavyWaveOf300Enemies)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+}  // namespace
