@@ -47,6 +47,31 @@ namespace {
 
 // The physics layer of the enemies' hit colliders, as the enemy templates write it.
 constexpr int EnemyLayerIndex = 9;
+// An enemy's wall-climb trigger, which looks for the wall only.
+constexpr int EnemyClimbLayerIndex = 10;
+constexpr std::string_view EnemyClimbLayerName = "EnemyClimb";
+// The enemy catapult's seat, which looks for riders only.
+constexpr int CatapultSeatLayerIndex = 11;
+constexpr std::string_view CatapultSeatLayerName = "CatapultSeat";
+
+void NameLayer(int index, std::string_view name) {
+  if (Engine::Physics::NameToLayer(name) < 0) Engine::Physics::SetLayerName(index, std::string(name));
+}
+
+// A heavy wave packs hundreds of enemies together; nothing in the game reads their contacts with
+// each other, so their layers skip those pairs before any contact test. The catapult's seat is
+// the one trigger that must see enemies.
+void NameEnemyLayers() {
+  NameLayer(EnemyLayerIndex, Data::UsefulConst::EnemyLayerName);
+  NameLayer(EnemyClimbLayerIndex, EnemyClimbLayerName);
+  NameLayer(CatapultSeatLayerIndex, CatapultSeatLayerName);
+  using Engine::Physics::IgnoreLayerCollision;
+  IgnoreLayerCollision(EnemyLayerIndex, EnemyLayerIndex);
+  IgnoreLayerCollision(EnemyClimbLayerIndex, EnemyClimbLayerIndex);
+  IgnoreLayerCollision(EnemyClimbLayerIndex, EnemyLayerIndex);
+  IgnoreLayerCollision(EnemyClimbLayerIndex, CatapultSeatLayerIndex);
+  IgnoreLayerCollision(CatapultSeatLayerIndex, CatapultSeatLayerIndex);
+}
 
 // Methods that the enemies' content binds to the looks' events.
 void RegisterEnemyViewMethods() {
@@ -104,8 +129,7 @@ void RegisterEnemyTypes() {
   // The looks' editor-bound calls.
   RegisterEnemyViewMethods();
   // Queries that look for enemies find them by this layer's name.
-  const std::string_view enemyLayer = Data::UsefulConst::EnemyLayerName;
-  if (Engine::Physics::NameToLayer(enemyLayer) < 0) Engine::Physics::SetLayerName(EnemyLayerIndex, std::string(enemyLayer));
+  NameEnemyLayers();
   // Battlefield items: the hold timer, barrels and their shop, the ladder danger arrows.
   Registry::RegisterComponent<PlayerInteractedListener>();
   Registry::RegisterComponent<BarrelTemplate>();
