@@ -31,6 +31,8 @@ std::filesystem::path DefaultDataDir() {
 int main(int argc, char** argv) {
   CLI::App cli{"Lanternfold: defend the wall."};
   bool headless = false;
+  bool bot = false;
+  bool report = false;
   int frames = 0;
   unsigned seed = 1;
   std::string dataDir = DefaultDataDir().string();
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
   std::string rewarded = "rewarded";
   std::string screenshotFile;
   cli.add_flag("--headless", headless, "Run without a window, a fixed 1/60 s per frame");
+  cli.add_flag("--bot", bot, "Let the bot play, through the same pointer input a person uses");
+  cli.add_flag("--report", report,
+               "Print a line on stdout each time a round ends, the level or a wallet changes; the log "
+               "then goes to the data directory only");
   cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--data-dir", dataDir, "Directory of the saved preferences and logs");
@@ -68,6 +74,11 @@ int main(int argc, char** argv) {
   options.ContentDir = contentDir;
   options.Seed = seed;
   options.RewardedVideos = rewarded;
+  options.Bot = bot;
+  if (report) {
+    options.EchoLog = false;
+    options.Report = [](const std::string& line) { std::cout << line << std::endl; };
+  }
   try {
     Lanternfold::Session session(options);
     session.AttachWindow(window);

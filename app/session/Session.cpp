@@ -6,6 +6,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/bot/Bot.h"
+#include "app/bot/GameWorld.h"
+#include "app/session/RunObserver.h"
 #include "engine/content/Loader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedPointer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -21,6 +25,7 @@
 #include "engine/services/Services.h"
 #include "engine/render/SafeArea.h"
 #include "engine/tween/Scheduler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/window/WindowSession.h"
 #include "framework/app/Myscreenshot.h"
 #include "framework/container/AppContainer.h"
@@ -72,6 +77,9 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 
   Engine::Random::Global().InitState(static_cast<int>(_options.Seed));
   Modules::UICore::ScreenHistory::Clear();
+  // The event system outlives runs; a pointer left held by the previous one is not this one's.
+  Engine::UI::EventSystem::Current().Reset();
+  _observer = std::make_unique<RunObserver>(_options.Report);
 }
 
 Session::~Session() {
@@ -79,6 +87,7 @@ Session::~Session() {
   _runtime.reset();
   _physics.reset();
   if (_window != nullptr) {
+    _window->SetPointerSource(nullptr);
     Modules::App::Myscreenshot::SetKeyPressSource({});
     Modules::App::Myscreenshot::SetScreenshotWriter({});
   }
@@ -113,15 +122,27 @@ void Session::Boot() {
         [&window](const std::string& file) { window.RequestScreenshot(file); });
     Modules::UICore::SafeAreaFitter::SetSafeAreaSource(Engine::Render::SafeArea);
   }
+  if (_options.Bot) {
+    _bot = std::make_unique<Bot::Bot>();
+    SetPointerSource(_bot.get());
+  }
   Engine::SceneManager::LoadScene(StartupSceneIndex);
+}
+
+void Session::SetPointerSource(Engine::Input::PointerSource* source) {
+  _pointerSource = source;
+  if (_window != nullptr) _window->SetPointerSource(source);
 }
 
 void Session::Step() { Step(_options.FrameDelta); }
 
 void Session::Step(float realDelta) {
+  // A window applies the source itself while it pumps its events.
+  if (_window == nullptr && _pointerSource != nullptr) Engine::Input::ApplyPointer(*_pointerSource, _frames);
   _runtime->Frame(realDelta);
   ++_frames;
   TrackActiveScene();
+  _observer->Observe(Bot::FindGameWorld());
 }
 
 void Session::Run(int frames) {
@@ -145,6 +166,9 @@ nlohmann::json Session::Summary() const {
   summary["level"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_level", 0);
   summary["world"] = Engine::Prefs::PlayerPrefs::GetInt("zd_current_world_numeric", 1);
   summary["wallets"] = WalletAmounts();
+  summary["kills"] = _observer->Kills();
+  summary["rounds"] = {{"won", _observer->RoundsWon()}, {"lost", _observer->RoundsLost()}};
+  if (_bot != nullptr) summary["bot"] = {{"taps", _bot->Stats().Taps}, {"drags", _bot->Stats().Drags}};
   nlohmann::json screens = nlohmann::json::array();
   for (const auto& shown : Modules::UICore::ScreenHistory::Shown()) screens.push_back({shown.Layer, shown.ID});
   summary["screens_shown"] = screens;

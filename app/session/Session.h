@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class PhysicsWorld;
 namespace Engine::Window {
 class WindowSession;
 }
+namespace Engine::Input {
+class PointerSource;
+}
 namespace Engine::Services {
 class CallLog;
 class AdsSdk;
@@ -33,6 +37,11 @@ class Haptics;
 }  // namespace Engine::Services
 
 namespace Lanternfold {
+
+namespace Bot {
+class Bot;
+}
+class RunObserver;
 
 struct SessionOptions {
   std::filesystem::path DataDir;
@@ -43,6 +52,10 @@ struct SessionOptions {
   bool EchoLog = true;  // whether the log also goes to the terminal
   // What the SDK stand-in answers to rewarded videos: "rewarded", "failed" or "no_video".
   std::string RewardedVideos = "rewarded";
+  // The bot plays: it is the session's pointer (SetPointerSource), in a window too.
+  bool Bot = false;
+  // Receives a readable line each time a round ends, the level or a wallet changes (RunObserver).
+  std::function<void(const std::string&)> Report;
 };
 
 class Session {
@@ -55,6 +68,11 @@ class Session {
   // Draws into, and takes input and sound from, a window opened by the caller; it must outlive
   // the session. Call before Boot. Without one the session runs headless.
   void AttachWindow(Engine::Window::WindowSession& window) { _window = &window; }
+  // Where the finger is before each frame (not owned; null for none). In a window it is handed
+  // to the window, which applies it after the window's own events; headless the session applies
+  // it. Either way it goes through the event system, as a person's pointer does. A bot session
+  // sets its bot here at Boot.
+  void SetPointerSource(Engine::Input::PointerSource* source);
 
   // Loads the content and requests the start-up scene. Broken content throws
   // Engine::Content::ContentError before anything runs.
@@ -71,6 +89,9 @@ class Session {
   };
   // The active scene each time it changed, in order.
   const std::vector<SceneChange>& SceneHistory() const { return _sceneHistory; }
+  // The bot of a bot session, else null.
+  const Bot::Bot* GetBot() const { return _bot.get(); }
+  const RunObserver& Observer() const { return *_observer; }
   nlohmann::json Summary() const;
   void WriteSummary(const std::filesystem::path& file) const;
 
@@ -86,6 +107,9 @@ class Session {
   std::unique_ptr<Engine::Runtime> _runtime;
   std::unique_ptr<Engine::Physics::PhysicsWorld> _physics;
   Engine::Window::WindowSession* _window = nullptr;
+  std::unique_ptr<Bot::Bot> _bot;
+  std::unique_ptr<RunObserver> _observer;
+  Engine::Input::PointerSource* _pointerSource = nullptr;
   std::vector<SceneChange> _sceneHistory;
   int _frames = 0;
   int _errorsAtStart = 0;

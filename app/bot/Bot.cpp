@@ -1,0 +1,105 @@
+// The bot player's decisions, frame by frame.
+#include "app/bot/Bot.h"
+
+#include <array>
+
+#include <glm/geometric.hpp>
+
+#include "app/bot/GameWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+
+namespace Lanternfold::Bot {
+
+using Engine::Input::PointerSample;
+
+PointerSample Bot::Sample(int frame) {
+  const PointerSample next = Decide();
+  if (!(next == _last)) _script.At(frame, next.Down, next.Position);
+  _last = next;
+  return next;
+}
+
+PointerSample Bot::Decide() {
+  if (_cooldown > 0) --_cooldown;
+  if (_tapUpPending) {
+    _tapUpPending = false;
+    _cooldown = TapCooldownFrames;
+    return Lift();
+  }
+  Engine::Ecs::World* world = FindGameWorld();
+  if (world == nullptr) {
+    _candidate = nullptr;
+    return Lift();
+  }
+  _view.SetWorld(*world);
+  if (_view.IsPlaying()) {
+    _candidate = nullptr;
+    return Steer();
+  }
+  // A drag still held from the round ends before anything is tapped.
+  if (_last.Down) return Lift();
+  return Tap();
+}
+
+PointerSample Bot::Steer() {
+  glm::vec3 hero{0.0f};
+  glm::vec3 objective{0.0f};
+  if (!_view.FindHero(hero) || !_view.FindObjective(hero, objective)) return Lift();
+  const glm::vec2 toObjective(objective.x - hero.x, objective.z - hero.z);
+  const float distance = glm::length(toObjective);
+  _arrived = distance < (_arrived ? LeaveDistance : ArriveDistance);
+  if (_arrived) return Lift();
+  if (!_last.Down) {
+    // The stick measures from where the finger goes down, so the finger lands first and moves
+    // on the next frames.
+    _anchor = StickAnchor();
+    ++_stats.Drags;
+    return {true, _anchor};
+  }
+  // The hero walks along (-x, -y) of the stick on the ground's (x, z).
+  const glm::vec2 stick = -toObjective / distance;
+  return {true, _anchor + stick * DragReach};
+}
+
+PointerSample Bot::Tap() {
+  TapTarget target;
+  if (_cooldown > 0 || !_view.FindTapTarget(target)) {
+    _candidate = nullptr;
+    return Lift();
+  }
+  if (!target.MoveOnWaiting) _waitedFrames = 0;
+  if (target.MoveOnWaiting && _waitedFrames < PatienceFrames) {
+    ++_waitedFrames;
+    _candidate = nullptr;
+    return Lift();
+  }
+  if (target.Button != _candidate) {
+    _candidate = target.Button;
+    _candidateFrames = 0;
+  }
+  if (++_candidateFrames < SettleFrames) return Lift();
+  _candidate = nullptr;
+  _waitedFrames = 0;
+  _tapUpPending = true;
+  ++_stats.Taps;
+  Engine::Log::Info("Bot: taps " + target.Button->GetGameObject()->GetName());
+  return {true, target.Point};
+}
+
+glm::vec2 Bot::StickAnchor() const {
+  const glm::vec2 screen = Engine::UI::Screen::Size();
+  constexpr std::array<glm::vec2, 3> Spots{glm::vec2{0.5f, 0.25f}, glm::vec2{0.3f, 0.25f}, glm::vec2{0.7f, 0.25f}};
+  for (const glm::vec2 spot : Spots) {
+    const glm::vec2 point = spot * screen;
+    Engine::UI::Graphic* hit = Engine::UI::EventSystem::Current().Raycast(point);
+    if (hit == nullptr || hit->GetGameObject()->GetComponentInParent<Engine::UI::Button>() == nullptr) return point;
+  }
+  return Spots[0] * screen;
+}
+
+}  // namespace Lanternfold::Bot

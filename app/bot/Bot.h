@@ -1,0 +1,67 @@
+// The bot player: a pointer source that plays the game the way a person's finger would. Before
+// every frame it looks at the game (BotView, read-only) and says where the finger is: in the
+// lobby and on the offer and results screens it taps the button a player would take to move on;
+// during a round it drags the on-screen stick toward the nearest climbing enemy or raised ladder
+// and lets go once the hero stands on it (a ladder is pushed off by standing at it) or when there
+// is nothing to go to. Everything it does reaches the game through the same input path as a
+// person's, and what it did is kept as a script that can be replayed.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "app/bot/BotView.h"
+#include "engine/input/ScriptedPointer.h"
+
+namespace Lanternfold::Bot {
+
+struct BotStats {
+  int Taps = 0;   // button taps
+  int Drags = 0;  // presses that started a drag of the stick
+};
+
+class Bot final : public Engine::Input::PointerSource {
+ public:
+  // Frames a button must stay the one to tap before the bot taps it: screens settle first, as a
+  // person takes a moment to read them.
+  static constexpr int SettleFrames = 12;
+  // Frames after a tap before the next one, so that a screen has time to answer.
+  static constexpr int TapCooldownFrames = 30;
+  // Frames the bot waits for a button that moves on to become ready before it taps another
+  // (a locked world's start button never does: the bot then turns to the world arrows).
+  static constexpr int PatienceFrames = 240;
+  // How far the finger goes from where it went down: inside the stick's radius, so that even a
+  // stick whose base follows the finger keeps its base in place.
+  static constexpr float DragReach = 110.0f;
+  // On the ground plane: close enough to stop, and far enough to set off again.
+  static constexpr float ArriveDistance = 0.6f;
+  static constexpr float LeaveDistance = 1.2f;
+
+  Engine::Input::PointerSample Sample(int frame) override;
+
+  const BotStats& Stats() const { return _stats; }
+  // Every change of the finger so far: replaying it gives the same pointer frame by frame.
+  const Engine::Input::ScriptedPointer& Script() const { return _script; }
+
+ private:
+  Engine::Input::PointerSample Decide();
+  Engine::Input::PointerSample Steer();
+  Engine::Input::PointerSample Tap();
+  Engine::Input::PointerSample Lift() const { return {false, _last.Position}; }
+  // Where the thumb rests for the stick: the lower middle of the screen, or beside it when a
+  // button lies there.
+  glm::vec2 StickAnchor() const;
+
+  BotView _view;
+  BotStats _stats;
+  Engine::Input::ScriptedPointer _script;
+  Engine::Input::PointerSample _last;
+  bool _tapUpPending = false;
+  int _cooldown = 0;
+  Engine::UI::Button* _candidate = nullptr;
+  int _candidateFrames = 0;
+  int _waitedFrames = 0;
+  bool _arrived = false;
+  glm::vec2 _anchor{0.0f};
+};
+
+}  // namespace Lanternfold::Bot

@@ -1,0 +1,199 @@
+// The bot's read-only look at the game.
+#include "app/bot/BotView.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ecs/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/states/Components.h"
+#include "framework/uicore/Components.h"
+#include "framework/uicore/ECSUIScreen.h"
+#include "framework/viewhub/OrvaneView.h"
+#include "game/enemies/Components.h"
+#include "game/hero/Components.h"
+#include "game/screens/ScreenIds.h"
+
+namespace Lanternfold::Bot {
+
+namespace {
+
+using Modules::QX::Screens::Layers;
+using Modules::QX::Screens::MainScreens;
+
+constexpr std::array<std::string_view, 7> MoveOnWords{"claim", "continue", "next", "start", "play", "skip", "nothanks"};
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    std::size_t i = 0;
+    while (i < word.size() &&
+           std::tolower(static_cast<unsigned char>(text[at + i])) == static_cast<unsigned char>(word[i])) {
+      ++i;
+    }
+    if (i == word.size()) return true;
+  }
+  return false;
+}
+
+// A tap at the button's centre would land on it: the topmost graphic there belongs to the
+// button's object or to a child whose nearest button is this one.
+bool ReachableAt(Engine::UI::Button& button, glm::vec2 point) {
+  Engine::UI::Graphic* hit = Engine::UI::EventSystem::Current().Raycast(point);
+  if (hit == nullptr) return false;
+  return hit->GetGameObject()->GetComponentInParent<Engine::UI::Button>() == &button;
+}
+
+float GroundDistanceSquared(glm::vec3 a, glm::vec3 b) {
+  const glm::vec2 d(a.x - b.x, a.z - b.z);
+  return glm::dot(d, d);
+}
+
+}  // namespace
+
+bool IsMoveOnName(std::string_view name) {
+  return std::any_of(MoveOnWords.begin(), MoveOnWords.end(),
+                     [name](std::string_view word) { return ContainsIgnoringCase(name, word); });
+}
+
+void BotView::SetWorld(Engine::Ecs::World& world) {
+  _world = &world;
+  _scanned = false;
+}
+
+const std::vector<Engine::Ecs::Entity>& BotView::Entities() {
+  if (!_scanned) {
+    _world->GetAllEntities(_entities);
+    _scanned = true;
+  }
+  return _entities;
+}
+
+const std::vector<BotView::ShownScreen>& BotView::Shown() {
+  _shown.clear();
+  auto& screens = _world->GetPool<Modules::UICore::UIScreen>();
+  for (const Engine::Ecs::Entity entity : Entities()) {
+    if (!screens.Has(entity)) continue;
+    const auto& screen = screens.Get(entity);
+    if (!screen.Active || screen.Layer == static_cast<int>(Layers::DebugLayer)) continue;
+    _shown.push_back({screen.Layer, screen.ID, screen.Screen.Get()});
+  }
+  std::stable_sort(_shown.begin(), _shown.end(),
+                   [](const ShownScreen& a, const ShownScreen& b) { return a.Layer > b.Layer; });
+  return _shown;
+}
+
+bool BotView::IsPlaying() {
+  if (_world->GetPool<Modules::States::GamePlayState>().Count() == 0) return false;
+  bool hud = false;
+  for (const ShownScreen& shown : Shown()) {
+    if (shown.Layer == static_cast<int>(Layers::MainLayer) && shown.ID == static_cast<int>(MainScreens::GamePlay)) {
+      hud = true;
+    } else {
+      return false;  // an offer, the settings or another full screen lies over the round
+    }
+  }
+  return hud;
+}
+
+bool BotView::FindTapTarget(TapTarget& out) {
+  bool waiting = false;
+  for (const ShownScreen& shown : Shown()) {
+    if (shown.Screen == nullptr || shown.Screen->GetGameObject() == nullptr) continue;
+    const bool found = FindTapTargetOn(*shown.Screen->GetGameObject(), _buttons, out);
+    waiting = waiting || out.MoveOnWaiting;
+    if (found) {
+      out.MoveOnWaiting = waiting && !out.MovesOn;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BotView::FindTapTargetOn(const Engine::GameObject& screenRoot, std::vector<Engine::UI::Button*>& scratch,
+                              TapTarget& out) {
+  scratch.clear();
+  screenRoot.GetComponentsInChildren<Engine::UI::Button>(scratch);
+  out = TapTarget{};
+  bool found = false;
+  bool waiting = false;
+  for (Engine::UI::Button* button : scratch) {
+    const bool movesOn = IsMoveOnName(button->GetGameObject()->GetName());
+    auto* rect = button->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    const glm::vec2 centre = rect != nullptr ? rect->GetWorldRect().Center() : glm::vec2(0.0f);
+    const bool tappable =
+        rect != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() && ReachableAt(*button, centre);
+    if (!tappable) {
+      // Shown, so it is only not ready; a button on a hidden object is no promise.
+      waiting = waiting || (movesOn && button->GetGameObject()->IsActiveInHierarchy());
+      continue;
+    }
+    if (!found || (movesOn && !out.MovesOn)) {
+      out.Button = button;
+      out.Point = centre;
+      out.MovesOn = movesOn;
+      found = true;
+    }
+  }
+  out.MoveOnWaiting = waiting && !out.MovesOn;
+  return found;
+}
+
+bool BotView::FindHero(glm::vec3& out) {
+  auto& players = _world->GetPool<Modules::QX::Hero::Player>();
+  auto& views = _world->GetPool<Modules::ViewHub::OrvaneView>();
+  if (players.Count() == 0) return false;
+  for (const Engine::Ecs::Entity entity : Entities()) {
+    if (!players.Has(entity) || !views.Has(entity)) continue;
+    if (const Engine::Transform* transform = views.Get(entity).Transform) {
+      out = transform->GetPosition();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BotView::FindObjective(glm::vec3 from, glm::vec3& out) {
+  namespace Enemies = Modules::QX::Enemies;
+  float best = std::numeric_limits<float>::max();
+  const auto consider = [&](const Engine::Transform* transform) {
+    if (transform == nullptr) return;
+    const glm::vec3 position = transform->GetPosition();
+    const float distance = GroundDistanceSquared(from, position);
+    if (distance < best) {
+      best = distance;
+      out = position;
+    }
+  };
+  auto& views = _world->GetPool<Modules::ViewHub::OrvaneView>();
+  auto& enemies = _world->GetPool<Enemies::Enemy>();
+  auto& climbing = _world->GetPool<Enemies::Climbing>();
+  auto& ladders = _world->GetPool<Enemies::Ladder>();
+  auto& raised = _world->GetPool<Enemies::LadderActiveTag>();
+  auto& falling = _world->GetPool<Enemies::LadderFallingTag>();
+  if (climbing.Count() == 0 && raised.Count() == 0) return false;
+  for (const Engine::Ecs::Entity entity : Entities()) {
+    if (climbing.Has(entity) && enemies.Has(entity) && views.Has(entity)) {
+      consider(views.Get(entity).Transform);
+    } else if (raised.Has(entity) && ladders.Has(entity) && !falling.Has(entity)) {
+      // A raised ladder is pushed off from its top, where the hero stands on the wall.
+      if (const Engine::Transform* top = ladders.Get(entity).End.Get()) {
+        consider(top);
+      } else if (views.Has(entity)) {
+        consider(views.Get(entity).Transform);
+      }
+    }
+  }
+  return best < std::numeric_limits<float>::max();
+}
+
+}  // namespace Lanternfold::Bot
