@@ -30,7 +30,7 @@ namespace {
 using Modules::QX::Screens::Layers;
 using Modules::QX::Screens::MainScreens;
 
-constexpr std::array<std::string_view, 7> MoveOnWords{"claim", "continue", "next", "start", "play", "skip", "nothanks"};
+constexpr std::array<std::string_view, 8> MoveOnWords{"claim", "continue", "next", "start", "play", "skip", "nothanks", "take"};
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
   if (word.size() > text.size()) return false;

@@ -34,7 +34,7 @@ struct TapTarget {
   bool MoveOnWaiting = false;
 };
 
-// True for names that read like moving on (Claim, Continue, Next, Start, Play, Skip, NoThanks),
+// True for names that read like moving on (Claim, Continue, Next, Start, Play, Skip, NoThanks, Take),
 // in any case and anywhere in the name ("TapToStart", "ClaimButton").
 bool IsMoveOnName(std::string_view name);
 

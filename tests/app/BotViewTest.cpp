@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.Name); });
 
 TEST(BotNames, MoveOnWordsAnywhereInAnyCase) {
-  for (const char* name : {"TapToStart", "ClaimButton", "next", "NoThanks", "SKIP", "PlayAgain", "ContinueBtn"}) {
+  for (const char* name : {"TapToStart", "ClaimButton", "next", "NoThanks", "SKIP", "PlayAgain", "ContinueBtn", "TakeMoney"}) {
     EXPECT_TRUE(Lanternfold::Bot::IsMoveOnName(name)) << name;
   }
   for (const char* name : {"Settings", "No", "Sta", "", "Revive"}) {
