@@ -10,6 +10,7 @@
 #include "game/data/GameConfig.h"
 #include "game/flow/WorldComponents.h"
 #include "game/screens/StartLevelButtonUI.h"
+#include "game/screens/WorldNameUI.h"
 
 namespace Modules::QX::Flow {
 
@@ -21,6 +22,7 @@ void ChangeWorldProcessing::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _signals = &_world->Filter<ChangeWorldSignal>().End();
   _startButtons = &_world->Filter<Screens::StartLevelButtonView>().End();
+  _worldNames = &_world->Filter<Screens::WorldNameView>().End();
 }
 
 int ChangeWorldProcessing::TargetIndex(const ChangeWorldSignal& signal, int currentIndex, int orderLength) {
@@ -57,7 +59,11 @@ void ChangeWorldProcessing::Select(int worldNumber) {
   for (const Engine::Ecs::Entity entity : *_startButtons) {
     if (Screens::StartLevelButtonUI* button = buttons.Get(entity).View.Get()) button->ChangeState(wasReached);
   }
-  // Later: the lobby's world progress panel and world name refresh here (with the lobby widgets).
+  auto& names = _world->GetPool<Screens::WorldNameView>();
+  for (const Engine::Ecs::Entity entity : *_worldNames) {
+    if (Screens::WorldNameUI* name = names.Get(entity).View.Get()) name->UpdateView();
+  }
+  // Later: the lobby's world progress panel refreshes here (with the lobby widgets).
 }
 
 }  // namespace Modules::QX::Flow

@@ -33,6 +33,7 @@ class ChangeWorldProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _signals = nullptr;       // ChangeWorldSignal
   Engine::Ecs::Filter* _startButtons = nullptr;  // StartLevelButtonView
+  Engine::Ecs::Filter* _worldNames = nullptr;    // WorldNameView
 };
 
 }  // namespace Modules::QX::Flow

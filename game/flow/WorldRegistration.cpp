@@ -16,6 +16,7 @@
 #include "game/flow/WorldSpaceCanvasHelper.h"
 #include "game/flow/iOSDisableObject.h"
 #include "game/screens/StartLevelButtonUI.h"
+#include "game/screens/WorldNameUI.h"
 
 namespace Modules::QX::Flow {
 
@@ -29,6 +30,7 @@ void RegisterWorldTypes() {
   Registry::RegisterComponent<FollowObjectXAxis>();
   Registry::RegisterComponent<CameraFollowTemplate>();
   Registry::RegisterComponent<Screens::StartLevelButtonUI>();
+  Registry::RegisterComponent<Screens::WorldNameUI>();
 
   Registry::RegisterComponent<EnterExitTriggerListener>();
   Registry::RegisterComponent<EventSystemEnabler>();

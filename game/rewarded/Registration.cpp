@@ -5,6 +5,7 @@
 #include "engine/ui/Methods.h"
 #include "game/rewarded/CoinParticleComponent.h"
 #include "game/rewarded/MoneyMultiplierUI.h"
+#include "game/rewarded/PlayerReviveUI.h"
 #include "game/rewarded/RewardedButton.h"
 #include "game/rewarded/RouletteSector.h"
 #include "game/rewarded/SkinUnlockerUI.h"
@@ -18,6 +19,7 @@ void RegisterRewardedTypes() {
   Registry::RegisterComponent<RouletteSector>();
   Registry::RegisterComponent<SkinUnlockerUI>();
   Registry::RegisterComponent<MoneyMultiplierUI>();
+  Registry::RegisterComponent<PlayerReviveUI>();
   Registry::RegisterComponent<CoinParticleComponent>();
   Registry::RegisterComponent<Screens::RoundCompletedUI>();
 

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Label.h"
+#include "game/data/PlayerDataSerializer.h"
 #include "game/flow/ChangeWorldButtonUI.h"
 #include "game/flow/ChangeWorldProcessing.h"
 #include "game/flow/Components.h"
 #include "game/flow/NewWorldOpenProcessing.h"
 #include "game/flow/PreviewChangeProcessing.h"
+#include "game/screens/WorldNameUI.h"
 #include "tests/game/flow_world_Fixture.h"
 
 namespace WorldTests {
@@ -233,6 +236,32 @@ TEST_F(Selection, TwoClicksOnAnArrowInOneFrameMoveOneWorld) {
   EXPECT_EQ(CurrentWorld(), Number(WorldType::Snow));
   EXPECT_EQ(Count<ChangeWorldSignal>(), 0) << "gone at the end of the frame, the screen entity stays";
   EXPECT_TRUE(world.IsEntityAlive(screen));
+}
+
+TEST_F(Selection, TheLobbyTitleNamesTheSelectedWorldAndCountsItsCompletions) {
+  config.WorldsNames.insert_or_assign(WorldType::Prairies, "Green Prairies");
+  config.WorldsNames.insert_or_assign(WorldType::Snow, "Frozen Peaks");
+  Modules::QX::Data::PlayerDataSerializer::IncreaseWorldCompletedCounter(WorldType::Snow);
+  Modules::QX::Data::PlayerDataSerializer::IncreaseWorldCompletedCounter(WorldType::Snow);
+  Engine::GameObject& title = Object("Title");
+  Engine::GameObject& mark = Object("Completed", &title);
+  auto& name = title.AddComponent<Engine::UI::Label>();
+  auto& completed = mark.AddComponent<Engine::UI::Label>();
+  auto& ui = title.AddComponent<Modules::QX::Screens::WorldNameUI>();
+  ui.SetParts(&name, &config, &completed, "Completed x");
+  ui.Init(world, world.NewEntity());
+  BuildSelection();
+
+  Signal(ButtonDirection::Right);
+  Step();
+  EXPECT_EQ(name.GetText(), "Frozen Peaks");
+  EXPECT_TRUE(mark.IsActiveSelf());
+  EXPECT_EQ(completed.GetText(), "Completed x2");
+
+  Signal(ButtonDirection::Left);
+  Step();
+  EXPECT_EQ(name.GetText(), "Green Prairies");
+  EXPECT_FALSE(mark.IsActiveSelf()) << "a world never completed shows no mark";
 }
 
 }  // namespace
