@@ -1,6 +1,9 @@
 // Walking the canvases into the UI batch.
 #include "engine/render/UiCollector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -45,14 +48,15 @@ void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, flo
       const UI::Rect world = frame.World();
       for (const auto& component : object.GetComponentList()) {
         const auto* graphic = dynamic_cast<const UI::Graphic*>(component.get());
-        if (graphic != nullptr) Draw(*graphic, world, alpha, turned);
+        if (graphic != nullptr) Draw(*graphic, world, alpha, turned, frame.Scale);
       }
     }
   }
   for (Transform* child : object.GetTransform().GetChildren()) Walk(child->GetGameObject(), own, alpha, turned);
 }
 
-void UiCollector::Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform) {
+void UiCollector::Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform,
+                       glm::vec2 scale) {
   if (!graphic.IsActiveAndEnabled()) return;
   glm::vec4 color = graphic.GetColor() * graphic.GetTint();
   color.a *= alpha;
@@ -62,8 +66,11 @@ void UiCollector::Draw(const UI::Graphic& graphic, const UI::Rect& rect, float a
   }
   const auto* label = dynamic_cast<const UI::Label*>(&graphic);
   if (label == nullptr || !_font->IsLoaded() || label->GetText().empty()) return;
+  // A label scaled to nothing (an arrow waiting for its pop) draws nothing.
+  const float textScale = std::min(std::abs(scale.x), std::abs(scale.y));
+  if (textScale < 1e-4f) return;
   // Colours from mark-up replace the label's own; both are tinted and faded alike.
-  const TextSettings settings{rect, label->GetFontSize(), label->GetAlignment(), graphic.GetColor()};
+  const TextSettings settings{rect, label->GetFontSize() * textScale, label->GetAlignment(), graphic.GetColor()};
   const glm::vec4 tint = graphic.GetTint() * glm::vec4{1.0f, 1.0f, 1.0f, alpha};
   for (const PlacedGlyph& glyph : _text.Layout(*_font, label->GetText(), settings)) {
     const glm::vec4 glyphColor = glyph.Color * tint;

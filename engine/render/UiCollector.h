@@ -32,7 +32,8 @@ class UiCollector {
 
  private:
   void Walk(GameObject& object, const UI::RectFrame* parentFrame, float alpha, const glm::mat4& transform);
-  void Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform);
+  // `scale` is the frame's scale from its own and its parents' transforms: text grows with it.
+  void Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform, glm::vec2 scale);
 
   std::vector<UI::Canvas*> _canvases;
   TextLayout _text;

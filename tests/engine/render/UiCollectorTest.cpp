@@ -2,6 +2,8 @@
 // hidden objects left out, rotations for drawing, labels as glyph quads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -167,6 +169,37 @@ TEST_F(UiCollectorTest, LabelsBecomeGlyphQuadsInTheirColour) {
     EXPECT_GE(vertex.Position.x, 90.0f);
     EXPECT_LE(vertex.Position.y, 205.0f);
   }
+}
+
+// A label grows and shrinks with its parents' scale (a popping arrow, a damage number), and one
+// scaled to nothing draws nothing.
+TEST_F(UiCollectorTest, LabelsFollowTheScaleOfTheirParents) {
+  std::string error;
+  if (!std::filesystem::exists(Engine::Render::DefaultFontPath)) GTEST_SKIP() << "DejaVu Sans is not installed";
+  ASSERT_TRUE(font.Load(Engine::Render::DefaultFontPath, error)) << error;
+  GameObject& canvas = Canvas("Canvas");
+  GameObject& arrow = Widget(canvas, "Arrow", {100, 100}, {600, 200});
+  auto& label = Widget(arrow, "Sign", {0, 0}, {600, 200}).AddComponent<Engine::UI::Label>();
+  label.SetText("H");
+  auto glyphHeight = [&] {
+    float low = 1e9f, high = -1e9f;
+    for (const auto& vertex : batch.Vertices()) {
+      low = std::min(low, vertex.Position.y);
+      high = std::max(high, vertex.Position.y);
+    }
+    return batch.Vertices().empty() ? 0.0f : high - low;
+  };
+  Collect();
+  const float full = glyphHeight();
+  ASSERT_GT(full, 0.0f);
+
+  arrow.GetTransform().SetLocalScale(glm::vec3(0.5f));
+  Collect();
+  EXPECT_NEAR(glyphHeight(), full * 0.5f, 1.5f);
+
+  arrow.GetTransform().SetLocalScale(glm::vec3(0.0f));
+  Collect();
+  EXPECT_TRUE(batch.Vertices().empty());
 }
 
 }  // namespace
