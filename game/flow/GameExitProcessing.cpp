@@ -7,6 +7,7 @@
 #include "framework/states/StateFactory.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
+#include "game/enemies/Components.h"
 #include "game/flow/Components.h"
 #include "game/flow/RoundFlow.h"
 #include "game/flow/SoundController.h"
@@ -24,6 +25,7 @@ void GameExitProcessing::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _requests = &_world->Filter<ExitGameTag>().End();
   _frozen = &_world->Filter<Rewarded::EnemiesFrozenTag>().End();
+  _ladders = &_world->Filter<Enemies::Ladder>().End();
 }
 
 void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -33,8 +35,7 @@ void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   States::StateFactory::CreateState<States::NextLevelState>(*_world);
   Screens::HideLayer(*_world, Screens::Layers::SettingsLayer);
   for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
-  // Later: every ladder hides its progress bar (with the ladders) and every revive view allows
-  // its offer again (with the revive offer).
+  RoundFlow::ClearRoundOffers(*_world, *_ladders);
   if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
   RoundFlow::ReloadRunCache();
   RoundFlow::ResetWaveCursor(_levelsConfig, _config);

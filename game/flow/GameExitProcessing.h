@@ -26,6 +26,7 @@ class GameExitProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _requests = nullptr;  // ExitGameTag
   Engine::Ecs::Filter* _frozen = nullptr;    // EnemiesFrozenTag
+  Engine::Ecs::Filter* _ladders = nullptr;   // Ladder
 };
 
 }  // namespace Modules::QX::Flow

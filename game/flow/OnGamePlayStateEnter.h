@@ -14,6 +14,7 @@ class OnGamePlayStateEnter final : public Engine::Ecs::ISystem {
  private:
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _entered = nullptr;  // GamePlayState, StateEnter
+  Engine::Ecs::Filter* _heroes = nullptr;   // Player
 };
 
 }  // namespace Modules::QX::Flow

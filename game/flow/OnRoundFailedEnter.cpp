@@ -6,6 +6,8 @@
 #include "engine/ecs/World.h"
 #include "framework/states/Components.h"
 #include "game/data/GameConfig.h"
+#include "game/enemies/Components.h"
+#include "game/enemies/EnemyAnimations.h"
 #include "game/flow/RoundFlow.h"
 #include "game/flow/SoundController.h"
 #include "game/rewarded/Components.h"
@@ -21,6 +23,8 @@ void OnRoundFailedEnter::Init(Engine::Ecs::Systems& systems) {
   _entered = &_world->Filter<States::RoundFailedState, States::StateEnter>().End();
   _showResults = &_world->Filter<Rewarded::ShowResultsScreenTag>().End();
   _frozen = &_world->Filter<Rewarded::EnemiesFrozenTag>().End();
+  _enemies = &_world->Filter<Enemies::Enemy>().End();
+  _ladders = &_world->Filter<Enemies::Ladder>().End();
 }
 
 void OnRoundFailedEnter::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -34,12 +38,25 @@ void OnRoundFailedEnter::ShowResults() {
   for (const Engine::Ecs::Entity entity : *_showResults) tags.Del(entity);
 }
 
+void OnRoundFailedEnter::CheerEnemies() {
+  auto& enemies = _world->GetPool<Enemies::Enemy>();
+  auto& climbing = _world->GetPool<Enemies::Climbing>();
+  for (const Engine::Ecs::Entity entity : *_enemies) {
+    Enemies::EnemyAnimations* animations = enemies.Get(entity).Animations.Get();
+    if (animations == nullptr) continue;
+    if (climbing.Has(entity)) {
+      animations->OnWinAfterClimb();
+    } else {
+      animations->OnWin();
+    }
+  }
+}
+
 void OnRoundFailedEnter::OnEnter() {
   Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::Roulette);
   for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
-  // Later: every enemy plays its win animation (with the enemies), every ladder hides its
-  // progress bar (with the ladders), every revive view allows its offer again (with the revive
-  // offer).
+  CheerEnemies();
+  RoundFlow::ClearRoundOffers(*_world, *_ladders);
   if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
   RoundFlow::ReloadRunCache();
   RoundFlow::FallBackToCheckpoint(*_config);

@@ -22,6 +22,8 @@ class OnRoundFailedEnter final : public Engine::Ecs::ISystem {
  private:
   void ShowResults();
   void OnEnter();
+  // Every live enemy cheers: a climber in its climbing pose, the others where they stand.
+  void CheerEnemies();
 
   Data::GameConfig* _config = nullptr;
   Engine::Ecs::World* _world = nullptr;
@@ -29,6 +31,8 @@ class OnRoundFailedEnter final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _entered = nullptr;      // RoundFailedState, StateEnter
   Engine::Ecs::Filter* _showResults = nullptr;  // ShowResultsScreenTag
   Engine::Ecs::Filter* _frozen = nullptr;       // EnemiesFrozenTag
+  Engine::Ecs::Filter* _enemies = nullptr;      // Enemy
+  Engine::Ecs::Filter* _ladders = nullptr;      // Ladder
 };
 
 }  // namespace Modules::QX::Flow

@@ -1,10 +1,13 @@
 // Shared steps of a round's end.
 #include "game/flow/RoundFlow.h"
 
+#include "engine/ecs/World.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
 #include "game/data/PlayerDataSerializer.h"
+#include "game/enemies/Components.h"
+#include "game/rewarded/PlayerReviveUI.h"
 
 namespace Modules::QX::Flow::RoundFlow {
 
@@ -26,6 +29,12 @@ void ReloadRunCache() {
 void FallBackToCheckpoint(const Data::GameConfig& config) {
   PlayerLevel::ProgressionInfo::UpdateWave(config.FloorToSaveWave());
   PlayerLevel::ProgressionInfo::Save();
+}
+
+void ClearRoundOffers(Engine::Ecs::World& world, Engine::Ecs::Filter& ladders) {
+  auto& pool = world.GetPool<Enemies::Ladder>();
+  for (const Engine::Ecs::Entity entity : ladders) pool.Get(entity).SetActiveProgressBar(false, 0);
+  Rewarded::PlayerReviveUI::AllowOfferAgain(world);
 }
 
 }  // namespace Modules::QX::Flow::RoundFlow

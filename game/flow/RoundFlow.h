@@ -3,6 +3,8 @@
 // back to the last checkpoint. Kept in one place so that the three roads stay the same road.
 #pragma once
 
+#include "engine/ecs/Fwd.h"
+
 namespace Modules::QX::Data {
 class GameConfig;
 class LevelsConfig;
@@ -21,5 +23,9 @@ void ReloadRunCache();
 // Moves the current world back to its last checkpoint at or below the level reached, and
 // saves the progress.
 void FallBackToCheckpoint(const Data::GameConfig& config);
+
+// A lost or abandoned round: every ladder's push bar goes, and every revive screen offers its
+// revive again on the next try. `ladders` is a filter of Ladder.
+void ClearRoundOffers(Engine::Ecs::World& world, Engine::Ecs::Filter& ladders);
 
 }  // namespace Modules::QX::Flow::RoundFlow

@@ -84,7 +84,7 @@ TEST_F(ReviveScenario, AWatchedVideoRevivesTheHeroOnceAndTheNextDeathOnTheLevelI
   DieAndSeeTheOffer();
   EXPECT_EQ(Seconds(), "5");
 
-  // Real time runs the countdown while play stands still.
+  // Seconds of real time count down, one whole second shown at a time.
   Step(60);
   EXPECT_EQ(Seconds(), "4");
   EXPECT_NEAR(OnOffer<Engine::UI::Image>("Timer")->GetFillAmount(), 0.8f, 0.01f);
@@ -140,6 +140,15 @@ TEST_P(DeclinedRevive, TheCountdownRunningOutLosesTheRound) {
   Step();
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "the offer lifted its pause";
   EXPECT_FALSE(Shows(TapLayer, ReviveScreen)) << "the roulette took the main layer";
+
+  // The next try on the level starts free of the offer, and a death there is offered a revive again.
+  ASSERT_TRUE(TakePlainMoney());
+  ASSERT_TRUE(ContinueFromResults(RoundFailedScreen));
+  ASSERT_TRUE(RunUntilLobby());
+  ASSERT_TRUE(TapToStart());
+  ASSERT_TRUE(RunUntilPlay());
+  EXPECT_FALSE(Waiting()) << "the hero moves, shoots and takes damage again";
+  DieAndSeeTheOffer();
 }
 
 TEST_F(ReviveScenario, AReviveCarriesOverNoLevelAndAnOfferOnAScreenMadeEarlierHoldsPlayPaused) {
