@@ -5,7 +5,7 @@
 
 #include "engine/content/JsonFieldReader.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/EnemyProjectileTemplate.h"
+#include "game/battlefield/EnemyProjectileTemplate.h"
 
 namespace Modules::QX::Data {
 

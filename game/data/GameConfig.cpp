@@ -14,7 +14,7 @@
 #include "game/data/PlayerUpgrades.h"
 #include "game/data/PlayerUpgradesExtension.h"
 #include "game/data/StatsChange.h"
-#include "game/enemies/IcePuddleTemplate.h"
+#include "game/battlefield/IcePuddleTemplate.h"
 #include "game/hero/BulletTemplate.h"
 
 namespace Modules::QX::Data {

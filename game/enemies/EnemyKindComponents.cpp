@@ -5,7 +5,7 @@
 #include "engine/ecs/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/enemies/EnemyAnimations.h"
-#include "game/enemies/LadderTemplate.h"
+#include "game/battlefield/LadderTemplate.h"
 
 namespace Modules::QX::Enemies {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ecs/World.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/ProjectileSpawner.h"
+#include "game/battlefield/ProjectileSpawner.h"
 
 namespace Modules::QX::Enemies {
 

@@ -17,7 +17,7 @@
 #include "game/data/PlayerUpgrades.h"
 #include "game/enemies/Components.h"
 #include "game/enemies/EnemyAnimations.h"
-#include "game/enemies/LadderTemplate.h"
+#include "game/battlefield/LadderTemplate.h"
 #include "game/flow/Components.h"
 #include "game/flow/SoundController.h"
 

@@ -23,7 +23,7 @@
 #include "game/enemies/DestroyOnWallTrigger.h"
 #include "game/enemies/EnemyAnimations.h"
 #include "game/enemies/EnemyArmorBreak.h"
-#include "game/enemies/LadderTemplate.h"
+#include "game/battlefield/LadderTemplate.h"
 #include "game/enemies/ShowTakenDamageComponent.h"
 #include "tests/game/enemies_core_Fixture.h"
 

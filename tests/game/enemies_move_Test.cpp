@@ -25,7 +25,7 @@
 #include "game/enemies/EnemyMoveProcessing.h"
 #include "game/enemies/EnemyTargetFinder.h"
 #include "game/enemies/LadderEnemyMoveProcessing.h"
-#include "game/enemies/LadderTemplate.h"
+#include "game/battlefield/LadderTemplate.h"
 #include "game/enemies/MoveHelpers.h"
 #include "game/enemies/SpeedChangerProcessing.h"
 #include "game/flow/Components.h"

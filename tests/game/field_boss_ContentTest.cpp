@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "game/data/EnemyBossesConfig.h"
-#include "game/enemies/MiniBossElephantComponent.h"
+#include "game/enemies/bosses/MiniBossElephantComponent.h"
 #include "tests/game/field_boss_Fixture.h"
 
 namespace BossTests {

@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystem.h"
-#include "game/enemies/MiniBossElephantComponent.h"
+#include "game/enemies/bosses/MiniBossElephantComponent.h"
 #include "tests/game/field_boss_Fixture.h"
 
 namespace BossTests {

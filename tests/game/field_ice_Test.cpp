@@ -37,8 +37,8 @@
 #include "game/data/LevelsConfig.h"
 #include "game/enemies/Components.h"
 #include "game/enemies/EnemyAnimations.h"
-#include "game/enemies/IcePuddleSpawner.h"
-#include "game/enemies/IcePuddleTemplate.h"
+#include "game/battlefield/IcePuddleSpawner.h"
+#include "game/battlefield/IcePuddleTemplate.h"
 #include "game/enemies/MoveHelpers.h"
 
 namespace IceTests {

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "framework/container/SceneContainer.h"
 #include "game/data/PlayerTypes.h"
-#include "game/enemies/PlayerInteractedListener.h"
+#include "game/battlefield/PlayerInteractedListener.h"
 #include "tests/game/field_items_Fixture.h"
 
 namespace FieldItemsTests {

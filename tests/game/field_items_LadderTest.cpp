@@ -8,10 +8,10 @@
 #include "framework/physics/Components.h"
 #include "framework/states/TimedDestructorSystem.h"
 #include "framework/states/WaitTimerSystem.h"
-#include "game/enemies/LadderDangerUI.h"
-#include "game/enemies/LadderFallProcessing.h"
-#include "game/enemies/LadderKillOnFallProcessing.h"
-#include "game/enemies/ShowLadderDangerUIProcessing.h"
+#include "game/battlefield/LadderDangerUI.h"
+#include "game/battlefield/LadderFallProcessing.h"
+#include "game/battlefield/LadderKillOnFallProcessing.h"
+#include "game/battlefield/ShowLadderDangerUIProcessing.h"
 #include "tests/game/field_items_Fixture.h"
 
 namespace FieldItemsTests {

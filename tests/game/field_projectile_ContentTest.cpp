@@ -26,10 +26,10 @@
 #include "game/Registration.h"
 #include "game/data/GameConfig.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/EnemyProjectileTemplate.h"
-#include "game/enemies/HitArea.h"
-#include "game/enemies/IcePuddleSpawnerTemplate.h"
-#include "game/enemies/IcePuddleTemplate.h"
+#include "game/battlefield/EnemyProjectileTemplate.h"
+#include "game/battlefield/HitArea.h"
+#include "game/battlefield/IcePuddleSpawnerTemplate.h"
+#include "game/battlefield/IcePuddleTemplate.h"
 
 namespace ProjectileContentTests {
 namespace {

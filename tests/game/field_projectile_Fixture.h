@@ -35,10 +35,10 @@
 #include "game/data/EnemyBossesConfig.h"
 #include "game/data/GameConfig.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/EnemyProjectileTemplate.h"
-#include "game/enemies/ProjectileFlyProcessing.h"
-#include "game/enemies/ProjectileLandedTracker.h"
-#include "game/enemies/ProjectileSpawner.h"
+#include "game/battlefield/EnemyProjectileTemplate.h"
+#include "game/battlefield/ProjectileFlyProcessing.h"
+#include "game/battlefield/ProjectileLandedTracker.h"
+#include "game/battlefield/ProjectileSpawner.h"
 #include "game/hero/Components.h"
 
 namespace ProjectileTests {
