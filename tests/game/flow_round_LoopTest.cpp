@@ -1,10 +1,11 @@
 // The road of one round through the real game scene, frame by frame: the first start plays at
 // once, a later start waits in the lobby for the tap, a won level goes on without the lobby
 // unless the next level is a checkpoint or a world's first, and a world's last level opens the
-// next world of the world order.
+// next world of the world order. The lobby stands in the fog, play does not.
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/levelspawner/Components.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/states/Components.h"
@@ -24,6 +25,7 @@ using Modules::QX::Flow::OnNextLevelEnter;
 using Modules::QX::Flow::ShownTTSTag;
 using Modules::QX::Flow::SkipTTSTag;
 namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
+using Engine::Render::RenderSettings;
 namespace Screens = Modules::QX::Screens;
 
 constexpr int MainLayer = static_cast<int>(Screens::Layers::MainLayer);
@@ -35,6 +37,7 @@ constexpr int Panel = static_cast<int>(Screens::PanelLayer::Panel);
 TEST_F(RoundScenario, TheFirstStartPlaysAtOnceAndAWonLevelGoesOnWithoutTheLobby) {
   Start();
   ASSERT_TRUE(RunUntilPlay());
+  EXPECT_FALSE(RenderSettings::GetFog());
   EXPECT_EQ(PlayerPrefs::GetInt(OnNextLevelEnter::SAVE_KEY, 0), 1) << "the first start is remembered";
   EXPECT_EQ(Count<ShownTTSTag>(), 0);
 
@@ -69,11 +72,14 @@ TEST_F(RoundScenario, ALaterStartOpensTheLobbyAndATapStartsPlay) {
   Step(3 * 60);
   EXPECT_FALSE(In<GamePlayState>()) << "the lobby waits for the tap";
 
+  EXPECT_TRUE(RenderSettings::GetFog()) << "the lobby stands in the fog";
+
   ASSERT_TRUE(TapToStart());
   ASSERT_TRUE(RunUntilPlay(3));
   Step();
   EXPECT_TRUE(Shows(MainLayer, GamePlay));
   EXPECT_FALSE(Shows(PanelLayer, Panel));
+  EXPECT_FALSE(RenderSettings::GetFog()) << "play is clear";
 }
 
 TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobby) {
@@ -88,6 +94,7 @@ TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobb
   EXPECT_FALSE(In<GamePlayState>());
   ASSERT_TRUE(RunUntilLobby());
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
+  EXPECT_TRUE(RenderSettings::GetFog()) << "the fog comes back with the lobby";
   Step(2 * 60);
   EXPECT_FALSE(In<GamePlayState>());
 }
