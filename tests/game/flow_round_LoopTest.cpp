@@ -82,6 +82,33 @@ TEST_F(RoundScenario, ALaterStartOpensTheLobbyAndATapStartsPlay) {
   EXPECT_FALSE(RenderSettings::GetFog()) << "play is clear";
 }
 
+// Whether the loading overlay of the game scene is on screen.
+bool LoadingBarShown() {
+  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    if (root->GetName() != "LoadingCanvas") continue;
+    const Engine::Transform* view = root->GetTransform().Find("LoadingView");
+    return view != nullptr && view->GetGameObject().IsActiveInHierarchy();
+  }
+  ADD_FAILURE() << "the game scene has no loading overlay";
+  return false;
+}
+
+TEST_F(RoundScenario, TheLoadingBarCoversOnlyTheSwapOfPreviewsAndScenery) {
+  PlayerPrefs::SetInt(OnNextLevelEnter::SAVE_KEY, 1);
+  Start();
+  ASSERT_TRUE(RunUntilLobby());
+  EXPECT_TRUE(LoadingBarShown()) << "the previews are moving in";
+  Step(60);  // hidden half a second after the swap; its clip then takes a quarter of a second
+  EXPECT_FALSE(LoadingBarShown()) << "the lobby is not covered";
+
+  ASSERT_TRUE(TapToStart());
+  ASSERT_TRUE(RunUntilPlay(3));
+  Step();
+  EXPECT_TRUE(LoadingBarShown()) << "the scenery is moving in";
+  Step(60);
+  EXPECT_FALSE(LoadingBarShown()) << "play is not covered";
+}
+
 TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobby) {
   Start();  // the first start: level 1 plays at once; the checkpoints are 1, 4, 7, 10, 13
   for (int level = 1; level <= 3; ++level) {
