@@ -162,6 +162,12 @@ TEST_F(RewardScenario, ACheckpointOpensTheResultsWhichPayTheRoundsSinceTheLastPa
   EXPECT_EQ(Wallet(1), 0);
   EXPECT_EQ(Wallet(3), 42);
   EXPECT_EQ(PlayerDataSerializer::GetPlayerRankExp(), 250);
+  {
+    const auto disk = OnDisk();  // the payout bypasses the run cache: all of it is committed
+    EXPECT_EQ(disk->GetInt("c_wallet_0", 0), 480);
+    EXPECT_EQ(disk->GetInt("c_wallet_3", 0), 42);
+    EXPECT_EQ(disk->GetInt(PlayerDataSerializer::PLAYER_RANK_EXP_SAVE_KEY, 0), 250);
+  }
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Money"), "+480");
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Diamonds"), "+42");
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Exp"), "+150");

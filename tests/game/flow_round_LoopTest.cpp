@@ -152,6 +152,7 @@ TEST_P(WorldsLastLevel, CountsTheWorldCompletedAndOpensTheNextWorldOfTheOrder) {
   EXPECT_EQ(ProgressionInfo::GetWave(), 1);
   EXPECT_EQ(ProgressionInfo::WorldsWaves[static_cast<std::size_t>(end.World)], 1) << "the finished world starts over";
   EXPECT_EQ(PlayerDataSerializer::GetWorldCompletedCount(static_cast<WorldType>(end.World)), 1);
+  EXPECT_EQ(OnDisk()->GetInt("qx_world_completed_" + std::to_string(end.World), 0), 1) << "committed at once";
   EXPECT_EQ(PlayerPrefs::GetInt("zd_current_world_numeric", -1), end.NextWorld);
   EXPECT_EQ(Count<Modules::QX::Flow::NewWorldOpenTag>(), 1);
 
