@@ -174,5 +174,26 @@ TEST_F(ContentTest, ATemplateInstanceIsACopyOfThatTemplateInItsPlace) {
   EXPECT_EQ(Marker::AwakeCount, 0);
 }
 
+TEST_F(ContentTest, ASceneMayPlaceATemplate) {
+  Write("templates/hero.json", HeroTemplate);
+  Write("config/hero.json", HeroConfig);
+  Write("scenes/arena.json", R"({"kind": "scene", "name": "Arena", "buildIndex": 0, "objects": [
+    {"name": "Player", "template": "templates/hero", "position": [0, 1, 0]}]})");
+  Engine::Runtime runtime;
+  Loader loader(Root);
+  loader.LoadAll();
+  Engine::SceneManager::LoadScene("Arena");
+  runtime.Frame(1.0f / 60.0f);
+
+  const auto& roots = Engine::SceneManager::GetActiveScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->GetName(), "Player");
+  EXPECT_EQ(roots[0]->GetTransform().GetLocalPosition(), glm::vec3(0, 1, 0));
+  auto* mover = roots[0]->GetComponent<Mover>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_EQ(mover->Target.Get(), &ChildAt(ChildAt(*roots[0], 0), 0));
+  EXPECT_EQ(Marker::AwakeCount, 0) << "the tip sits below the inactive weapon";
+}
+
 }  // namespace
 }  // namespace ContentTests
