@@ -89,6 +89,13 @@
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/progression/effects/InZoneDamageProcessing.h"
+#include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShieldRegen.h"
+#include "game/progression/effects/TriggeredDamageZoneProcessing.h"
+#include "game/progression/effects/WallAtLevelUpdate.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
@@ -165,15 +172,15 @@ constexpr RootRow kRootList[] = {
     { 20, "PlayerResetPosition",                           Build<Hero::PlayerResetPosition>(),           {}},
     { 21, "UpdatePlayerSkin",                              Build<Hero::UpdatePlayerSkin>(),              {}},
     { 22, "NewUpgradeProcessing",                          Later,                                        {}},
-    { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Later,                                        {}},
-    { 24, "TriggeredDamageZoneProcessing",                 Later,                                        {}},
-    { 25, "WallAtLevelUpdate",                             Later,                                        {}},
+    { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Build<PlayerUpgrade::Systems::OnNewUpgradeSignal>(), {}},
+    { 24, "TriggeredDamageZoneProcessing",                 Build<PlayerUpgrade::TriggeredDamageZoneProcessing>(), {}},
+    { 25, "WallAtLevelUpdate",                             Build<PlayerUpgrade::WallAtLevelUpdate>(),    {}},
     { 26, "HealProcessing",                                Later,                                        {}},
     { 27, "AddMoneyProcessing",                            Later,                                        {}},
     { 28, "SawUpgradeProcessing",                          Later,                                        {}},
     { 29, "SawMoveProcessing",                             Later,                                        {}},
-    { 30, "InZoneDamagingDataUpdating",                    Later,                                        {}},
-    { 31, "InZoneDamageProcessing",                        Later,                                        {}},
+    { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},
+    { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
     { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},
     { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
     { 34, "FireShotProcessing",                            Later,                                        {}},
@@ -199,7 +206,7 @@ constexpr RootRow kRootList[] = {
     { 54, "DroneTryToShoot",                               Later,                                        {}},
     { 55, "DroneFlyProcessing",                            Later,                                        {}},
     { 56, "ShowUpgradeProcessing",                         Later,                                        {}},
-    { 57, "ShieldRegen",                                   Later,                                        {}},
+    { 57, "ShieldRegen",                                   Build<PlayerUpgrade::ShieldRegen>(),          {}},
     { 58, "ArcherUltimateProcessing",                      Later,                                        {}},
     { 59, "UltimateBulletSpawner",                         Later,                                        {}},
     { 60, "UltimateBulletFlyProcessing",                   Later,                                        {}},
@@ -250,7 +257,7 @@ constexpr RootRow kRootList[] = {
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
     {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},
     {107, "EnemyHittedProcessing",                         Build<Enemies::EnemyHittedProcessing>(),      Seconds(0.2f)},
-    {108, "ShieldHittedProcessing",                        Later,                                        {}},
+    {108, "ShieldHittedProcessing",                        Build<PlayerUpgrade::ShieldHittedProcessing>(), {}},
     {109, "PlayerHittedProcessing",                        Build<Hero::PlayerHittedProcessing>(),        {}},
     {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
     {111, "EnemySummonProcessing",                         Build<Enemies::EnemySummonProcessing>(),      {}},

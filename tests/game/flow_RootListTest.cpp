@@ -103,6 +103,14 @@
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
+#include "game/progression/effects/InZoneDamageProcessing.h"
+#include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShieldRegen.h"
+#include "game/progression/effects/TriggeredDamageZoneProcessing.h"
+#include "game/progression/effects/WallAtLevelUpdate.h"
+#include "game/progression/effects/Components.h"
 
 namespace {
 
@@ -192,6 +200,11 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {23, Is<Modules::QX::PlayerUpgrade::Systems::OnNewUpgradeSignal>},
+    {24, Is<Modules::QX::PlayerUpgrade::TriggeredDamageZoneProcessing>},
+    {25, Is<Modules::QX::PlayerUpgrade::WallAtLevelUpdate>},
+    {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
+    {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
     {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
     {39, Is<Modules::QX::Hero::PlayerShotProcessing>},
@@ -199,6 +212,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {57, Is<Modules::QX::PlayerUpgrade::ShieldRegen>},
     {63, Is<Modules::QX::Enemies::LadderFallProcessing>},
     {64, Is<Modules::QX::Enemies::LadderEnemyInteractedTracker>},
     {65, Is<Modules::QX::Enemies::LadderKillOnFallProcessing>},
@@ -234,6 +248,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
+    {108, Is<Modules::QX::PlayerUpgrade::ShieldHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
@@ -274,10 +289,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {7, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AnimationAttackEventSignal>>},
     {8, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::EnemyHittedSignal>>},
     {9, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AddMoreHPSignal>>},
+    {10, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::HealSignal>>},
     {11, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::WallTouchedSignal>>},
     {12, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::LadderSpawnedSignal>>},
     {13, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BuyBarrelSignal>>},
     {14, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::BulletHittedEnemySignal>>},
+    {15, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::AddMoneySignal>>},
     {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
     {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
     {18, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BarrelShopShowedSignal>>},
@@ -290,7 +307,10 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
+    {37, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::UpdateWallSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
+    {39, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::UpdateInZoneDamageDataSignal>>},
+    {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
