@@ -92,6 +92,8 @@
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/SawMoveProcessing.h"
+#include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
@@ -177,8 +179,8 @@ constexpr RootRow kRootList[] = {
     { 25, "WallAtLevelUpdate",                             Build<PlayerUpgrade::WallAtLevelUpdate>(),    {}},
     { 26, "HealProcessing",                                Later,                                        {}},
     { 27, "AddMoneyProcessing",                            Later,                                        {}},
-    { 28, "SawUpgradeProcessing",                          Later,                                        {}},
-    { 29, "SawMoveProcessing",                             Later,                                        {}},
+    { 28, "SawUpgradeProcessing",                          Build<PlayerUpgrade::SawUpgradeProcessing>(), {}},
+    { 29, "SawMoveProcessing",                             Build<PlayerUpgrade::SawMoveProcessing>(), {}},
     { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},
     { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
     { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},

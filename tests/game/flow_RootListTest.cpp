@@ -106,6 +106,8 @@
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/SawMoveProcessing.h"
+#include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
@@ -203,6 +205,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {23, Is<Modules::QX::PlayerUpgrade::Systems::OnNewUpgradeSignal>},
     {24, Is<Modules::QX::PlayerUpgrade::TriggeredDamageZoneProcessing>},
     {25, Is<Modules::QX::PlayerUpgrade::WallAtLevelUpdate>},
+    {28, Is<Modules::QX::PlayerUpgrade::SawUpgradeProcessing>},
+    {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
     {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},

@@ -11,6 +11,7 @@
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/flow/Components.h"
+#include "game/flow/WorldComponents.h"
 #include "game/progression/Components.h"
 #include "game/progression/effects/Components.h"
 #include "tests/game/enemies_scenario_Fixture.h"
