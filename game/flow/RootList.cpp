@@ -89,6 +89,8 @@
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
@@ -177,8 +179,8 @@ constexpr RootRow kRootList[] = {
     { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Build<PlayerUpgrade::Systems::OnNewUpgradeSignal>(), {}},
     { 24, "TriggeredDamageZoneProcessing",                 Build<PlayerUpgrade::TriggeredDamageZoneProcessing>(), {}},
     { 25, "WallAtLevelUpdate",                             Build<PlayerUpgrade::WallAtLevelUpdate>(),    {}},
-    { 26, "HealProcessing",                                Later,                                        {}},
-    { 27, "AddMoneyProcessing",                            Later,                                        {}},
+    { 26, "HealProcessing",                                Build<PlayerUpgrade::HealProcessing>(), {}},
+    { 27, "AddMoneyProcessing",                            Build<PlayerUpgrade::AddMoneyProcessing>(), {}},
     { 28, "SawUpgradeProcessing",                          Build<PlayerUpgrade::SawUpgradeProcessing>(), {}},
     { 29, "SawMoveProcessing",                             Build<PlayerUpgrade::SawMoveProcessing>(), {}},
     { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},

@@ -103,6 +103,8 @@
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
+#include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
@@ -205,6 +207,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {23, Is<Modules::QX::PlayerUpgrade::Systems::OnNewUpgradeSignal>},
     {24, Is<Modules::QX::PlayerUpgrade::TriggeredDamageZoneProcessing>},
     {25, Is<Modules::QX::PlayerUpgrade::WallAtLevelUpdate>},
+    {26, Is<Modules::QX::PlayerUpgrade::HealProcessing>},
+    {27, Is<Modules::QX::PlayerUpgrade::AddMoneyProcessing>},
     {28, Is<Modules::QX::PlayerUpgrade::SawUpgradeProcessing>},
     {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
