@@ -90,6 +90,7 @@
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
 #include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/FireRingLifetimeProcessing.h"
 #include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
@@ -189,7 +190,7 @@ constexpr RootRow kRootList[] = {
     { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
     { 34, "FireShotProcessing",                            Later,                                        {}},
     { 35, "PoisonShotProcessing",                          Later,                                        {}},
-    { 36, "FireRingLifetimeProcessing",                    Later,                                        {}},
+    { 36, "FireRingLifetimeProcessing",                    Build<PlayerUpgrade::FireRingLifetimeProcessing>(), {}},
     { 37, "MaxPlayerHPUpdate",                             Build<Hero::MaxPlayerHPUpdate>(),             {}},
     { 38, "PlayerMoveAndTargetProcessing",                 Build<Hero::PlayerMoveAndTargetProcessing>(), {}},
     { 39, "PlayerShotProcessing",                          Build<Hero::PlayerShotProcessing>(),          {}},

@@ -104,6 +104,7 @@
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
 #include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/FireRingLifetimeProcessing.h"
 #include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
@@ -213,6 +214,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
     {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
+    {36, Is<Modules::QX::PlayerUpgrade::FireRingLifetimeProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
     {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
     {39, Is<Modules::QX::Hero::PlayerShotProcessing>},

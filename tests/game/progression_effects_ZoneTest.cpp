@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/enemies/Components.h"
+#include "game/hero/Components.h"
 #include "tests/game/progression_effects_Fixture.h"
 
 namespace EffectScenarios {
@@ -114,6 +115,43 @@ TEST_F(Zones, RunningSawsStartAtTheirPlacesHeadLeftAndRestAtTheEnd) {
   EXPECT_GT(Centre("Field/Saws/Saw0").x, left + 1.0f) << "then runs back";
   Take(PlayerUpgradeType::Barricade, 0);  // any pick puts the saws back
   EXPECT_NEAR(Centre("Field/Saws/Saw0").x, -8.0f, Bonuses().SawSpeed / 30.0f);
+}
+
+}  // namespace
+}  // namespace EffectScenarios
+
+namespace EffectScenarios {
+namespace {
+
+TEST_F(Zones, ABurningRingHurtsWhoStandsInItUntilItShrinksAwayOnceAndReturnsToThePool) {
+  StartWithTwoWalkers();
+  const Entity enemy = Living().front();
+  const glm::vec3 at{-6.0f, 0.0f, -24.0f};
+  MoveTo(enemy, at);
+  auto& request = Post<Effects::SpawnFireRingSignal>();
+  request = Effects::SpawnFireRingSignal{at, Bonuses().FireRadiusMultiplier, 2, 1.0f, PlayerUpgradeType::FireShot};
+  Step();
+  Entity ring = Engine::Ecs::NullEntity;
+  for (const Entity e : World().Filter<Effects::FireRing>().End()) ring = e;
+  ASSERT_NE(ring, Engine::Ecs::NullEntity);
+  const auto& view = World().GetPool<Modules::ViewHub::OrvaneView>().Get(ring);
+  EXPECT_NEAR(view.Transform->GetLocalScale().x, Bonuses().FireRadiusMultiplier * 2.0f, 1e-4f);
+
+  const float before = HP(enemy);
+  for (int f = 0; f < Frames(0.9f); ++f) MoveTo(enemy, at), Step();
+  EXPECT_GE(before - HP(enemy), Bonuses().FireDamage) << "it burns";
+  for (int f = 0; f < Frames(0.6f); ++f) MoveTo(enemy, at), Step();  // its life ends, it shrinks and goes
+  EXPECT_TRUE(Has<Modules::QX::Hero::InPoolTag>(ring));
+  EXPECT_FALSE(view.EngineObject->IsActiveSelf());
+  EXPECT_FLOAT_EQ(view.Transform->GetLocalScale().x, 1.0f) << "back at its template's size";
+  const float out = HP(enemy);
+  for (int f = 0; f < Frames(1.0f); ++f) MoveTo(enemy, at), Step();
+  EXPECT_FLOAT_EQ(HP(enemy), out) << "a ring that went out burns nobody";
+
+  Post<Effects::SpawnFireRingSignal>() = Effects::SpawnFireRingSignal{at, 1.0f, 1, 1.0f, PlayerUpgradeType::FireShot};
+  Step();
+  EXPECT_FALSE(Has<Modules::QX::Hero::InPoolTag>(ring)) << "the pooled ring is taken again";
+  EXPECT_EQ(World().Filter<Effects::FireRing>().End().GetEntitiesCount(), 1);
 }
 
 }  // namespace
