@@ -98,6 +98,7 @@
 #include "game/progression/effects/SawMoveProcessing.h"
 #include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShowUpgradeProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
@@ -210,7 +211,7 @@ constexpr RootRow kRootList[] = {
     { 53, "DroneAgroProcessing",                           Later,                                        {}},
     { 54, "DroneTryToShoot",                               Later,                                        {}},
     { 55, "DroneFlyProcessing",                            Later,                                        {}},
-    { 56, "ShowUpgradeProcessing",                         Later,                                        {}},
+    { 56, "ShowUpgradeProcessing",                         Build<PlayerUpgrade::ShowUpgradeProcessing>(), {}},
     { 57, "ShieldRegen",                                   Build<PlayerUpgrade::ShieldRegen>(),          {}},
     { 58, "ArcherUltimateProcessing",                      Later,                                        {}},
     { 59, "UltimateBulletSpawner",                         Later,                                        {}},

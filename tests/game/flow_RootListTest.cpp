@@ -112,6 +112,7 @@
 #include "game/progression/effects/SawMoveProcessing.h"
 #include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShowUpgradeProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
@@ -222,6 +223,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {56, Is<Modules::QX::PlayerUpgrade::ShowUpgradeProcessing>},
     {57, Is<Modules::QX::PlayerUpgrade::ShieldRegen>},
     {63, Is<Modules::QX::Enemies::LadderFallProcessing>},
     {64, Is<Modules::QX::Enemies::LadderEnemyInteractedTracker>},

@@ -14,6 +14,7 @@
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/data/PlayerUpgradesExtension.h"
 #include "game/data/Registration.h"
+#include "game/progression/effects/Registration.h"
 
 namespace {
 
@@ -51,9 +52,13 @@ class ShippedUpgradeTablesTest : public ::testing::Test {
     _root = pattern;
     fs::create_directories(_root / "config");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/config/player_bonuses.json", _root / "config/player_bonuses.json");
+    // The tuning names the burning ring's template, which brings the upgrade effects' types.
+    fs::create_directories(_root / "templates");
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/fire_ring.json", _root / "templates/fire_ring.json");
     Modules::QX::RegisterEngineTypes();
     Modules::RegisterFrameworkTypes();
     RegisterDataTypes();
+    Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
     _loader = std::make_unique<Engine::Content::Loader>(_root);
     _loader->LoadAll();
   }

@@ -117,6 +117,21 @@ struct SpawnFireRingSignal {
   Data::PlayerUpgradeType CreatorType = Data::PlayerUpgradeType::FireShot;
 };
 
+// --- The new-upgrade showcase ---
+
+// On its own entity: fly a level camera to this newly built object and hold play a moment.
+struct ShowUpgrade {
+  ObjectRef View;
+};
+// On an ally's entity: its showcase has been asked for, so it is shown at most once.
+struct UpgradeShownTag {};
+// Beside the camera request of a running showcase: since when (unscaled seconds).
+struct InProgressShowing {
+  float StartTime = 0.0f;
+};
+// On the level camera a showcase is using.
+struct UsedCameraTag {};
+
 // --- Corpses and heal ---
 
 // The body has had its one roll of the corpse upgrades.
@@ -151,6 +166,10 @@ LF_UPGRADE_TYPE_NAME(ActiveSawTag);
 LF_UPGRADE_TYPE_NAME(StoppedSaw);
 LF_UPGRADE_TYPE_NAME(FireRing);
 LF_UPGRADE_TYPE_NAME(SpawnFireRingSignal);
+LF_UPGRADE_TYPE_NAME(ShowUpgrade);
+LF_UPGRADE_TYPE_NAME(UpgradeShownTag);
+LF_UPGRADE_TYPE_NAME(InProgressShowing);
+LF_UPGRADE_TYPE_NAME(UsedCameraTag);
 LF_UPGRADE_TYPE_NAME(CorpseUsedTag);
 LF_UPGRADE_TYPE_NAME(CorpseApplied);
 LF_UPGRADE_TYPE_NAME(HealTag);
