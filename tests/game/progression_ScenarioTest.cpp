@@ -199,3 +199,31 @@ TEST_F(ProgressionScenario, AWorldsFirstLevelClearsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+class NoVideoChoice : public ProgressionScenario {
+ protected:
+  void SetUp() override {
+    _rewardedVideos = "no_video";
+    ProgressionScenario::SetUp();
+  }
+};
+
+TEST_F(NoVideoChoice, OneTapClosesTheChoiceAfterThreeQuartersOfASecondWithThePick) {
+  PlayFirstLevel();
+  ASSERT_TRUE(OpenChoice(FirstLevelUp));
+  Step();
+  ASSERT_TRUE(Press(BonusLayer, ChoiceScreen, "Card2"));
+  // Real time while paused: the pick waits for the cards to fold away.
+  Step(40);
+  EXPECT_EQ(Stored(PlayerUpgradeType::DecreaseReload), 0);
+  EXPECT_TRUE(ChoiceShows());
+  ASSERT_TRUE(RunUntil([this] { return Stored(PlayerUpgradeType::DecreaseReload) == 1; }, 20));
+  EXPECT_FALSE(ButtonShown(BonusLayer, ChoiceScreen, "ContinueButton")) << "no continue without a video";
+  Step(2);
+  EXPECT_FALSE(ChoiceShows());
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
