@@ -23,6 +23,7 @@
 #include "framework/states/Components.h"
 #include "framework/uicore/Components.h"
 #include "framework/uicore/ECSUIScreen.h"
+#include "game/data/PlayerDataSerializer.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/enemies/Components.h"
 #include "game/flow/Components.h"
@@ -95,20 +96,21 @@ bool TapToStart(Engine::Ecs::World& world) {
   return false;
 }
 
-// Every field upgrade at level 3, as picks during play would leave them.
+// Every field upgrade stored at level 3 and applied again, as the replay of a level spawn does.
 bool TakeFieldUpgrades(Engine::Ecs::World& world) {
   using Modules::QX::Data::PlayerUpgradeType;
   Modules::QX::Data::PlayerUpgrades* upgrades = nullptr;
   auto* scene = Modules::Container::SceneContainer::Instance();
-  if (scene == nullptr || !scene->SafeGetComponent(upgrades) || upgrades == nullptr) return false;
+  if (scene == nullptr || !scene->SafeGetComponent(upgrades)) return false;
+  std::vector<int>& stored = Modules::QX::Data::PlayerDataSerializer::GetBonuses();
   for (const PlayerUpgradeType type : {PlayerUpgradeType::StrongWall, PlayerUpgradeType::Barricade,
                                        PlayerUpgradeType::Spikes, PlayerUpgradeType::Saw, PlayerUpgradeType::Shield,
                                        PlayerUpgradeType::BladeCircle}) {
-    upgrades->BonusLevels[type] = 3;
-    world.GetPool<Modules::QX::Flow::NewUpgradeSignal>().Add(world.NewEntity()).Upgrade = type;
+    stored[static_cast<std::size_t>(type)] = 3;
+    world.GetPool<Modules::QX::Flow::NewUpgradeSignal>().Add(world.NewEntity()) = {type, true};
   }
-  world.GetPool<Modules::QX::Progression::UpdateWallSignal>().Add(world.NewEntity());
-  return true;
+  Modules::QX::Data::PlayerDataSerializer::SaveBonuses(stored);
+  return upgrades != nullptr;
 }
 
 void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {

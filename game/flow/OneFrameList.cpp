@@ -61,7 +61,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {33, "BuyLevelSignal",                Later},
     {34, "ChangeWorldSignal",             Remove<ChangeWorldSignal>},
     {35, "NewExpSignal",                  Remove<Progression::NewExpSignal>},
-    {36, "BonusUIClosedSignal",           Later},
+    {36, "BonusUIClosedSignal",           Remove<Progression::BonusUIClosedSignal>},
     {37, "UpdateWallSignal",              Remove<Progression::UpdateWallSignal>},
     {38, "ExitTriggered",                 Remove<ExitTriggered>},
     {39, "UpdateInZoneDamageDataSignal",  Remove<PlayerUpgrade::UpdateInZoneDamageDataSignal>},
@@ -74,7 +74,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {46, "BuyTalentSignal",               Later},
     {47, "BossAttackedSignal",            Remove<Enemies::BossAttackedSignal>},
     {48, "LoadingViewHiddenSignal",       Remove<LoadingViewHiddenSignal>},
-    {49, "PowerUpSignal",                 Later},
+    {49, "PowerUpSignal",                 Remove<Progression::PowerUpSignal>},
     {50, "ExitGameSignal",                Remove<ExitGameSignal>},
 };
 

@@ -103,6 +103,12 @@
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
+#include "game/progression/ChooseBonusUIDecider.h"
+#include "game/progression/CloseBonusLayerUISystem.h"
+#include "game/progression/NewUpgradeProcessing.h"
+#include "game/progression/PlayerGainExperience.h"
+#include "game/progression/PlayerPowerUpChecker.h"
+#include "game/progression/PlayerUpgradesInit.h"
 #include "game/progression/effects/AddMoneyProcessing.h"
 #include "game/progression/effects/FireRingLifetimeProcessing.h"
 #include "game/progression/effects/HealProcessing.h"
@@ -201,11 +207,13 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {7, Is<DestroyAfterTimeProcessing>},
     {8, Is<Modules::QX::Enemies::ShowBarrelShopUISystem>},
     {9, Is<CameraInit>},
+    {10, Is<Modules::QX::Progression::PlayerUpgradesInit>},
     {12, Is<SmartCameraFollowProcssing>},
     {13, Is<Modules::Joystick::JoystickSystem>},
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {22, Is<Modules::QX::Progression::NewUpgradeProcessing>},
     {23, Is<Modules::QX::PlayerUpgrade::Systems::OnNewUpgradeSignal>},
     {24, Is<Modules::QX::PlayerUpgrade::TriggeredDamageZoneProcessing>},
     {25, Is<Modules::QX::PlayerUpgrade::WallAtLevelUpdate>},
@@ -263,8 +271,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {108, Is<Modules::QX::PlayerUpgrade::ShieldHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
+    {113, Is<Modules::QX::Progression::PlayerGainExperience>},
+    {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
+    {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
+    {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
@@ -319,6 +331,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
+    {36, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::BonusUIClosedSignal>>},
     {37, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::UpdateWallSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
     {39, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::UpdateInZoneDamageDataSignal>>},
@@ -329,6 +342,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},
     {47, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BossAttackedSignal>>},
     {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
+    {49, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::PowerUpSignal>>},
     {50, Is<Engine::Ecs::DelHereSystem<ExitGameSignal>>},
 };
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/container/SceneContainer.h"
 #include "game/data/PlayerBonusesConfig.h"
+#include "game/data/PlayerDataSerializer.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/flow/Components.h"
 #include "game/flow/WorldComponents.h"
@@ -35,12 +37,13 @@ class EffectScenario : public EnemyScenarios::EnemyScenario {
     EXPECT_TRUE(scene != nullptr && scene->SafeGetComponent(upgrades) && upgrades != nullptr);
     return *upgrades;
   }
-  // The mirror at `level`, and the signals of a pick (the wall's too for StrongWall), seen by
-  // the whole next frame.
+  // The run's stored level of `type` set to `level` and applied again, as the replay of a level
+  // spawn does: the upgrade handling mirrors it and makes its side signals in the next frame.
   void Take(PlayerUpgradeType type, int level) {
-    Upgrades().BonusLevels[type] = level;
-    Post<Flow::NewUpgradeSignal>() = Flow::NewUpgradeSignal{type, false};
-    if (type == PlayerUpgradeType::StrongWall) Post<Modules::QX::Progression::UpdateWallSignal>();
+    std::vector<int>& stored = Data::PlayerDataSerializer::GetBonuses();
+    stored[static_cast<std::size_t>(type)] = level;
+    Data::PlayerDataSerializer::SaveBonuses(stored);
+    Post<Flow::NewUpgradeSignal>() = Flow::NewUpgradeSignal{type, true};
     Step();
   }
   // An object of the level by its path under the level's root ("Field/Walls/Wall1").
