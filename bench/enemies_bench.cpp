@@ -2,7 +2,9 @@
 // hero, who keeps shooting at them. The content is copied and changed so that nobody dies: the
 // enemies and the hero get huge health, and level 1 sends six waves of 50 at once. Reports the
 // microseconds of a whole game frame (every game system, physics, animators, tweens) and the heap
-// allocations per steady-state frame.
+// allocations per steady-state frame. The second case plays the same wave with every upgrade
+// that acts on the field at level 3: the strongest wall, barricades, spike traps, saws, the
+// shield and the blade ring.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,12 +18,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ecs/World.h"
 #include "engine/ui/Button.h"
+#include "framework/container/SceneContainer.h"
 #include "framework/ecs/EcsStartup.h"
 #include "framework/states/Components.h"
 #include "framework/uicore/Components.h"
 #include "framework/uicore/ECSUIScreen.h"
+#include "game/data/PlayerDataSerializer.h"
+#include "game/data/PlayerUpgrades.h"
 #include "game/enemies/Components.h"
+#include "game/flow/Components.h"
 #include "game/hero/Components.h"
+#include "game/progression/Components.h"
+#include "game/progression/effects/Components.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -88,7 +96,24 @@ bool TapToStart(Engine::Ecs::World& world) {
   return false;
 }
 
-void BM_HeavyWaveOf300Enemies(benchmark::State& state) {
+// Every field upgrade stored at level 3 and applied again, as the replay of a level spawn does.
+bool TakeFieldUpgrades(Engine::Ecs::World& world) {
+  using Modules::QX::Data::PlayerUpgradeType;
+  Modules::QX::Data::PlayerUpgrades* upgrades = nullptr;
+  auto* scene = Modules::Container::SceneContainer::Instance();
+  if (scene == nullptr || !scene->SafeGetComponent(upgrades)) return false;
+  std::vector<int>& stored = Modules::QX::Data::PlayerDataSerializer::GetBonuses();
+  for (const PlayerUpgradeType type : {PlayerUpgradeType::StrongWall, PlayerUpgradeType::Barricade,
+                                       PlayerUpgradeType::Spikes, PlayerUpgradeType::Saw, PlayerUpgradeType::Shield,
+                                       PlayerUpgradeType::BladeCircle}) {
+    stored[static_cast<std::size_t>(type)] = 3;
+    world.GetPool<Modules::QX::Flow::NewUpgradeSignal>().Add(world.NewEntity()) = {type, true};
+  }
+  Modules::QX::Data::PlayerDataSerializer::SaveBonuses(stored);
+  return upgrades != nullptr;
+}
+
+void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
   Lanternfold::SessionOptions options;
   options.DataDir = fs::temp_directory_path() / "lf-bench-enemies";
   fs::remove_all(options.DataDir);
@@ -110,6 +135,10 @@ void BM_HeavyWaveOf300Enemies(benchmark::State& state) {
     TapToStart(*world);
     session.Step();
   }
+  if (withFieldUpgrades && !TakeFieldUpgrades(*world)) {
+    state.SkipWithError("the run state is not reachable");
+    return;
+  }
   auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
   for (int i = 0; i < 3600 && live.GetEntitiesCount() < WaveCount * WaveSize; ++i) session.Step();
   session.Run(600);  // ten seconds: the first ones are at the wall, climbing and fighting
@@ -117,8 +146,9 @@ void BM_HeavyWaveOf300Enemies(benchmark::State& state) {
   auto& climbing = world->Filter<Modules::QX::Enemies::Climbing>().End();
   auto& onWall = world->Filter<Modules::QX::Enemies::OnWallTag>().End();
   auto& arrows = world->Filter<Modules::QX::Hero::Bullet>().Exc<Modules::QX::Hero::InPoolTag>().End();
+  auto& inZones = world->Filter<Modules::QX::PlayerUpgrade::InZoneDamaging>().End();
   long allocations = 0;
-  double enemies = 0.0, climbers = 0.0, fighters = 0.0, flying = 0.0;
+  double enemies = 0.0, climbers = 0.0, fighters = 0.0, flying = 0.0, zoned = 0.0;
   for (auto _ : state) {
     const long before = Lanternfold::Testing::AllocationCount();
     session.Step();
@@ -127,14 +157,20 @@ void BM_HeavyWaveOf300Enemies(benchmark::State& state) {
     climbers += climbing.GetEntitiesCount();
     fighters += onWall.GetEntitiesCount();
     flying += arrows.GetEntitiesCount();
+    zoned += inZones.GetEntitiesCount();
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["enemies"] = enemies / frames;
   state.counters["climbing"] = climbers / frames;
   state.counters["on_wall"] = fighters / frames;
   state.counters["arrows"] = flying / frames;
+  if (withFieldUpgrades) state.counters["in_zones"] = zoned / frames;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
+void BM_HeavyWaveOf300Enemies(benchmark::State& state) { HeavyWave(state, false); }
 BENCHMARK(BM_HeavyWaveOf300Enemies)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void BM_HeavyWaveWithEveryFieldUpgradeAtLevel3(benchmark::State& state) { HeavyWave(state, true); }
+BENCHMARK(BM_HeavyWaveWithEveryFieldUpgradeAtLevel3)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/progression/Registration.h"
+#include "game/progression/effects/Registration.h"
 #include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
 
@@ -20,6 +22,8 @@ void RegisterGameTypes() {
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
     Enemies::RegisterEnemyTypes();
+    Progression::RegisterProgressionTypes();
+    PlayerUpgrade::RegisterUpgradeEffectTypes();
     Screens::RegisterScreenTypes();
     Rewarded::RegisterRewardedTypes();
     return true;

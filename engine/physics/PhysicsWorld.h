@@ -17,7 +17,9 @@
 // while the object is active in a running scene. Within a step: exits, then enters, then
 // collision starts, each in order of the two colliders' object ids. A collider that leaves
 // the world ends its trigger contacts with exits in the next contact phase; one that is
-// destroyed gets them delivered at its destruction instead, while it can still be read.
+// destroyed gets them delivered at its destruction instead, while it can still be read. Those
+// exits reach the leaving collider's own object even when it was switched off (its behaviours
+// must learn that nothing stands in it any more); every other callback needs an active object.
 //
 // Queries see the world as the last step left it, plus colliders enabled since; they hit
 // triggers, filter by layer mask, write into the caller's buffer and return the count written.

@@ -8,7 +8,7 @@
 
 namespace Modules::QX::Flow {
 
-class EnterExitTriggerListener final
+class EnterExitTriggerListener
     : public Engine::CloneComponent<EnterExitTriggerListener, Physics::TriggerListener> {
  public:
   EnterExitTriggerListener() = default;

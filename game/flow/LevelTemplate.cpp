@@ -14,6 +14,9 @@ void LevelTemplate::OnSpawn(Engine::Ecs::Entity entity, Engine::Ecs::World& worl
   level.Walls = _walls;
   level.OnWalls = _onWalls;
   level.Surface = _surface;
+  // Before any barrel is bought, while every slot is as the content made it.
+  for (const Engine::Ref<Wall>& wall : _walls)
+    if (Wall* found = wall.Get()) found->KeepBarrelSlots();
   if (Engine::Nav::NavMeshSurface* surface = _surface.Get()) surface->BuildNavMesh();
 }
 

@@ -11,6 +11,7 @@
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
 #include "game/progression/Components.h"
+#include "game/progression/effects/Components.h"
 #include "game/rewarded/Components.h"
 
 namespace Modules::QX::Flow {
@@ -34,12 +35,12 @@ constexpr OneFrameRow kOneFrameList[] = {
     { 7, "AnimationAttackEventSignal",    Remove<Hero::AnimationAttackEventSignal>},
     { 8, "EnemyHittedSignal",             Remove<Enemies::EnemyHittedSignal>},
     { 9, "AddMoreHPSignal",               Remove<Hero::AddMoreHPSignal>},
-    {10, "HealSignal",                    Later},
+    {10, "HealSignal",                    Remove<Progression::HealSignal>},
     {11, "WallTouchedSignal",             Remove<Enemies::WallTouchedSignal>},
     {12, "LadderSpawnedSignal",           Remove<Enemies::LadderSpawnedSignal>},
     {13, "BuyBarrelSignal",               Remove<Enemies::BuyBarrelSignal>},
     {14, "BulletHittedEnemySignal",       Remove<Hero::BulletHittedEnemySignal>},
-    {15, "AddMoneySignal",                Later},
+    {15, "AddMoneySignal",                Remove<Progression::AddMoneySignal>},
     {16, "PlayParticleSignal",            Remove<Hero::PlayParticleSignal>},
     {17, "LastEnemyKilled",               Remove<LastEnemyKilled>},
     {18, "BarrelShopShowedSignal",        Remove<Enemies::BarrelShopShowedSignal>},
@@ -60,11 +61,11 @@ constexpr OneFrameRow kOneFrameList[] = {
     {33, "BuyLevelSignal",                Later},
     {34, "ChangeWorldSignal",             Remove<ChangeWorldSignal>},
     {35, "NewExpSignal",                  Remove<Progression::NewExpSignal>},
-    {36, "BonusUIClosedSignal",           Later},
-    {37, "UpdateWallSignal",              Later},
+    {36, "BonusUIClosedSignal",           Remove<Progression::BonusUIClosedSignal>},
+    {37, "UpdateWallSignal",              Remove<Progression::UpdateWallSignal>},
     {38, "ExitTriggered",                 Remove<ExitTriggered>},
-    {39, "UpdateInZoneDamageDataSignal",  Later},
-    {40, "SpawnFireRingSignal",           Later},
+    {39, "UpdateInZoneDamageDataSignal",  Remove<PlayerUpgrade::UpdateInZoneDamageDataSignal>},
+    {40, "SpawnFireRingSignal",           Remove<PlayerUpgrade::SpawnFireRingSignal>},
     {41, "SetPauseSignal",                Remove<SetPauseSignal>},
     {42, "KnightTryToAttackSignal",       Later},
     {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},
@@ -73,7 +74,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {46, "BuyTalentSignal",               Later},
     {47, "BossAttackedSignal",            Remove<Enemies::BossAttackedSignal>},
     {48, "LoadingViewHiddenSignal",       Remove<LoadingViewHiddenSignal>},
-    {49, "PowerUpSignal",                 Later},
+    {49, "PowerUpSignal",                 Remove<Progression::PowerUpSignal>},
     {50, "ExitGameSignal",                Remove<ExitGameSignal>},
 };
 

@@ -89,6 +89,25 @@
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/progression/ChooseBonusUIDecider.h"
+#include "game/progression/CloseBonusLayerUISystem.h"
+#include "game/progression/NewUpgradeProcessing.h"
+#include "game/progression/PlayerGainExperience.h"
+#include "game/progression/PlayerPowerUpChecker.h"
+#include "game/progression/PlayerUpgradesInit.h"
+#include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/FireRingLifetimeProcessing.h"
+#include "game/progression/effects/HealProcessing.h"
+#include "game/progression/effects/InZoneDamageProcessing.h"
+#include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/SawMoveProcessing.h"
+#include "game/progression/effects/SawUpgradeProcessing.h"
+#include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShowUpgradeProcessing.h"
+#include "game/progression/effects/ShieldRegen.h"
+#include "game/progression/effects/TriggeredDamageZoneProcessing.h"
+#include "game/progression/effects/WallAtLevelUpdate.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
@@ -152,7 +171,7 @@ constexpr RootRow kRootList[] = {
     {  7, "DestroyAfterTimeProcessing",                    Build<DestroyAfterTimeProcessing>(),          {}},
     {  8, "ShowBarrelShopUISystem",                        Build<Enemies::ShowBarrelShopUISystem>(),     {}},
     {  9, "CameraInit",                                    Build<CameraInit>(),                          {}},
-    { 10, "PlayerUpgradesInit",                            Later,                                        {}},
+    { 10, "PlayerUpgradesInit",                            Build<Progression::PlayerUpgradesInit>(),     {}},
     { 11, "HeroesLevelInit",                               Later,                                        {}},
     { 12, "SmartCameraFollowProcssing",                    Build<SmartCameraFollowProcssing>(),          {}},
     { 13, "JoystickSystem",                                Build<Joystick::JoystickSystem>(),            kJoystickConfig},
@@ -164,21 +183,21 @@ constexpr RootRow kRootList[] = {
     { 19, "NinjaInit",                                     Later,                                        {}},
     { 20, "PlayerResetPosition",                           Build<Hero::PlayerResetPosition>(),           {}},
     { 21, "UpdatePlayerSkin",                              Build<Hero::UpdatePlayerSkin>(),              {}},
-    { 22, "NewUpgradeProcessing",                          Later,                                        {}},
-    { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Later,                                        {}},
-    { 24, "TriggeredDamageZoneProcessing",                 Later,                                        {}},
-    { 25, "WallAtLevelUpdate",                             Later,                                        {}},
-    { 26, "HealProcessing",                                Later,                                        {}},
-    { 27, "AddMoneyProcessing",                            Later,                                        {}},
-    { 28, "SawUpgradeProcessing",                          Later,                                        {}},
-    { 29, "SawMoveProcessing",                             Later,                                        {}},
-    { 30, "InZoneDamagingDataUpdating",                    Later,                                        {}},
-    { 31, "InZoneDamageProcessing",                        Later,                                        {}},
+    { 22, "NewUpgradeProcessing",                          Build<Progression::NewUpgradeProcessing>(),   {}},
+    { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Build<PlayerUpgrade::Systems::OnNewUpgradeSignal>(), {}},
+    { 24, "TriggeredDamageZoneProcessing",                 Build<PlayerUpgrade::TriggeredDamageZoneProcessing>(), {}},
+    { 25, "WallAtLevelUpdate",                             Build<PlayerUpgrade::WallAtLevelUpdate>(),    {}},
+    { 26, "HealProcessing",                                Build<PlayerUpgrade::HealProcessing>(), {}},
+    { 27, "AddMoneyProcessing",                            Build<PlayerUpgrade::AddMoneyProcessing>(), {}},
+    { 28, "SawUpgradeProcessing",                          Build<PlayerUpgrade::SawUpgradeProcessing>(), {}},
+    { 29, "SawMoveProcessing",                             Build<PlayerUpgrade::SawMoveProcessing>(), {}},
+    { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},
+    { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
     { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},
     { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
     { 34, "FireShotProcessing",                            Later,                                        {}},
     { 35, "PoisonShotProcessing",                          Later,                                        {}},
-    { 36, "FireRingLifetimeProcessing",                    Later,                                        {}},
+    { 36, "FireRingLifetimeProcessing",                    Build<PlayerUpgrade::FireRingLifetimeProcessing>(), {}},
     { 37, "MaxPlayerHPUpdate",                             Build<Hero::MaxPlayerHPUpdate>(),             {}},
     { 38, "PlayerMoveAndTargetProcessing",                 Build<Hero::PlayerMoveAndTargetProcessing>(), {}},
     { 39, "PlayerShotProcessing",                          Build<Hero::PlayerShotProcessing>(),          {}},
@@ -198,8 +217,8 @@ constexpr RootRow kRootList[] = {
     { 53, "DroneAgroProcessing",                           Later,                                        {}},
     { 54, "DroneTryToShoot",                               Later,                                        {}},
     { 55, "DroneFlyProcessing",                            Later,                                        {}},
-    { 56, "ShowUpgradeProcessing",                         Later,                                        {}},
-    { 57, "ShieldRegen",                                   Later,                                        {}},
+    { 56, "ShowUpgradeProcessing",                         Build<PlayerUpgrade::ShowUpgradeProcessing>(), {}},
+    { 57, "ShieldRegen",                                   Build<PlayerUpgrade::ShieldRegen>(),          {}},
     { 58, "ArcherUltimateProcessing",                      Later,                                        {}},
     { 59, "UltimateBulletSpawner",                         Later,                                        {}},
     { 60, "UltimateBulletFlyProcessing",                   Later,                                        {}},
@@ -250,13 +269,13 @@ constexpr RootRow kRootList[] = {
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
     {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},
     {107, "EnemyHittedProcessing",                         Build<Enemies::EnemyHittedProcessing>(),      Seconds(0.2f)},
-    {108, "ShieldHittedProcessing",                        Later,                                        {}},
+    {108, "ShieldHittedProcessing",                        Build<PlayerUpgrade::ShieldHittedProcessing>(), {}},
     {109, "PlayerHittedProcessing",                        Build<Hero::PlayerHittedProcessing>(),        {}},
     {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
     {111, "EnemySummonProcessing",                         Build<Enemies::EnemySummonProcessing>(),      {}},
     {112, "NecromancyProcessing",                          Later,                                        {}},
-    {113, "PlayerGainExperience",                          Later,                                        {}},
-    {114, "PlayerPowerUpChecker",                          Later,                                        {}},
+    {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
+    {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
     {115, "InspireTalentProcessing",                       Later,                                        {}},
     {116, "OnFirstKill",                                   Later,                                        {}},
     {117, "OnFirstLadderSpawn",                            Later,                                        {}},
@@ -266,8 +285,8 @@ constexpr RootRow kRootList[] = {
     {121, "BuyBarrelProcessing",                           Build<Enemies::BuyBarrelProcessing>(),        {}},
     {122, "ShowBossTextUISystem",                          Later,                                        {}},
     {123, "UltimateUIShowDecider",                         Later,                                        {}},
-    {124, "ChooseBonusUIDecider",                          Later,                                        {}},
-    {125, "CloseBonusLayerUISystem",                       Later,                                        {}},
+    {124, "ChooseBonusUIDecider",                          Build<Progression::ChooseBonusUIDecider>(),   {}},
+    {125, "CloseBonusLayerUISystem",                       Build<Progression::CloseBonusLayerUISystem>(),{}},
     {126, "SettingsUIProcessing",                          Later,                                        {}},
     {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
     {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},

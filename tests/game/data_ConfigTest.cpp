@@ -28,6 +28,7 @@
 #include "game/data/UpgradeCategoriesConfig.h"
 #include "game/data/UsefulConst.h"
 #include "game/enemies/Registration.h"
+#include "game/progression/effects/Registration.h"
 #include "game/hero/Registration.h"
 #include "game/rewarded/Registration.h"
 
@@ -157,6 +158,8 @@ class ShippedConfigTest : public ::testing::Test {
     // It names the enemy projectiles' and the ice puddle's templates too.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/projectiles", _root / "templates/projectiles");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/ice_puddle.json", _root / "templates/ice_puddle.json");
+    // The upgrade tuning names the burning ring's template.
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/fire_ring.json", _root / "templates/fire_ring.json");
     // The levels name every enemy kind's template, with their animations and looks.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/enemies", _root / "templates/enemies");
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/anim", _root / "anim");
@@ -166,6 +169,7 @@ class ShippedConfigTest : public ::testing::Test {
     Modules::RegisterFrameworkTypes();
     Modules::QX::Rewarded::RegisterRewardedTypes();
     Modules::QX::Enemies::RegisterEnemyTypes();
+    Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
     RegisterDataTypes();
     RegisterDataTypes();  // a second call is harmless
     _loader = std::make_unique<Engine::Content::Loader>(_root);

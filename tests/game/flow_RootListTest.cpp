@@ -103,6 +103,26 @@
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
+#include "game/progression/ChooseBonusUIDecider.h"
+#include "game/progression/CloseBonusLayerUISystem.h"
+#include "game/progression/NewUpgradeProcessing.h"
+#include "game/progression/PlayerGainExperience.h"
+#include "game/progression/PlayerPowerUpChecker.h"
+#include "game/progression/PlayerUpgradesInit.h"
+#include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/FireRingLifetimeProcessing.h"
+#include "game/progression/effects/HealProcessing.h"
+#include "game/progression/effects/InZoneDamageProcessing.h"
+#include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/OnNewUpgradeSignal.h"
+#include "game/progression/effects/SawMoveProcessing.h"
+#include "game/progression/effects/SawUpgradeProcessing.h"
+#include "game/progression/effects/ShieldHittedProcessing.h"
+#include "game/progression/effects/ShowUpgradeProcessing.h"
+#include "game/progression/effects/ShieldRegen.h"
+#include "game/progression/effects/TriggeredDamageZoneProcessing.h"
+#include "game/progression/effects/WallAtLevelUpdate.h"
+#include "game/progression/effects/Components.h"
 
 namespace {
 
@@ -187,11 +207,23 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {7, Is<DestroyAfterTimeProcessing>},
     {8, Is<Modules::QX::Enemies::ShowBarrelShopUISystem>},
     {9, Is<CameraInit>},
+    {10, Is<Modules::QX::Progression::PlayerUpgradesInit>},
     {12, Is<SmartCameraFollowProcssing>},
     {13, Is<Modules::Joystick::JoystickSystem>},
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {22, Is<Modules::QX::Progression::NewUpgradeProcessing>},
+    {23, Is<Modules::QX::PlayerUpgrade::Systems::OnNewUpgradeSignal>},
+    {24, Is<Modules::QX::PlayerUpgrade::TriggeredDamageZoneProcessing>},
+    {25, Is<Modules::QX::PlayerUpgrade::WallAtLevelUpdate>},
+    {26, Is<Modules::QX::PlayerUpgrade::HealProcessing>},
+    {27, Is<Modules::QX::PlayerUpgrade::AddMoneyProcessing>},
+    {28, Is<Modules::QX::PlayerUpgrade::SawUpgradeProcessing>},
+    {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
+    {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
+    {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
+    {36, Is<Modules::QX::PlayerUpgrade::FireRingLifetimeProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
     {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
     {39, Is<Modules::QX::Hero::PlayerShotProcessing>},
@@ -199,6 +231,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {56, Is<Modules::QX::PlayerUpgrade::ShowUpgradeProcessing>},
+    {57, Is<Modules::QX::PlayerUpgrade::ShieldRegen>},
     {63, Is<Modules::QX::Enemies::LadderFallProcessing>},
     {64, Is<Modules::QX::Enemies::LadderEnemyInteractedTracker>},
     {65, Is<Modules::QX::Enemies::LadderKillOnFallProcessing>},
@@ -234,10 +268,15 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
+    {108, Is<Modules::QX::PlayerUpgrade::ShieldHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
+    {113, Is<Modules::QX::Progression::PlayerGainExperience>},
+    {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
+    {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
+    {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
@@ -274,10 +313,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {7, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AnimationAttackEventSignal>>},
     {8, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::EnemyHittedSignal>>},
     {9, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AddMoreHPSignal>>},
+    {10, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::HealSignal>>},
     {11, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::WallTouchedSignal>>},
     {12, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::LadderSpawnedSignal>>},
     {13, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BuyBarrelSignal>>},
     {14, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::BulletHittedEnemySignal>>},
+    {15, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::AddMoneySignal>>},
     {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
     {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
     {18, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BarrelShopShowedSignal>>},
@@ -290,13 +331,18 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
+    {36, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::BonusUIClosedSignal>>},
+    {37, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::UpdateWallSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
+    {39, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::UpdateInZoneDamageDataSignal>>},
+    {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
     {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},
     {47, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BossAttackedSignal>>},
     {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
+    {49, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::PowerUpSignal>>},
     {50, Is<Engine::Ecs::DelHereSystem<ExitGameSignal>>},
 };
 

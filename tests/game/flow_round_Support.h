@@ -71,13 +71,14 @@ class RoundScenario : public ::testing::Test {
     std::replace(name.begin(), name.end(), '/', '_');
     _dir = fs::temp_directory_path() / ("lf-round-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(_dir);
-    Lanternfold::SessionOptions options;
-    options.DataDir = _dir;
-    options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
-    options.EchoLog = false;
-    options.RewardedVideos = _rewardedVideos;
-    // The store is open from here on: tests prepare it before Start.
-    _session = std::make_unique<Lanternfold::Session>(options);
+    OpenSession();
+  }
+  // The game quits (cleanly, as a player closing it) and starts again on the same store.
+  void RestartGame() {
+    EXPECT_EQ(_session->Summary()["errors"], 0);
+    _session.reset();
+    OpenSession();
+    Start();
   }
   void TearDown() override {
     // A round loop that runs as it should logs no error on the way.
@@ -253,6 +254,16 @@ class RoundScenario : public ::testing::Test {
       if (auto* startup = root->GetComponent<Modules::Ecs::EcsStartup>()) return startup->GetWorld();
     }
     return nullptr;
+  }
+
+  void OpenSession() {
+    Lanternfold::SessionOptions options;
+    options.DataDir = _dir;
+    options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
+    options.EchoLog = false;
+    options.RewardedVideos = _rewardedVideos;
+    // The store is open from here on: tests prepare it before Start.
+    _session = std::make_unique<Lanternfold::Session>(options);
   }
 
   fs::path _dir;

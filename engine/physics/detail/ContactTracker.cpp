@@ -138,7 +138,11 @@ void ContactTracker::Leaving(const ColliderEntry& entry) {
   for (std::size_t i = 0; i < _previous.size(); ++i) {
     const Pair& pair = _previous[i];
     if (pair.A == &entry || pair.B == &entry) {
-      if (pair.Kind == PairKind::Trigger) _pendingExits.push_back(MakeEvent(EventKind::TriggerExit, pair));
+      if (pair.Kind == PairKind::Trigger) {
+        Event exit = MakeEvent(EventKind::TriggerExit, pair);
+        (pair.A == &entry ? exit.A : exit.B).Left = true;
+        _pendingExits.push_back(exit);
+      }
     } else {
       _previous[kept++] = pair;
     }
@@ -207,9 +211,12 @@ void ContactTracker::Run(const Event& event) {
 }
 
 template <class Call>
-void ContactTracker::CallBehaviours(ObjectId objectId, const Call& call) {
+void ContactTracker::CallBehaviours(ObjectId objectId, bool evenInactive, const Call& call) {
   auto* object = dynamic_cast<GameObject*>(ResolveObject(objectId));
-  if (object == nullptr || !SceneRuntime::IsLive(*object) || !object->IsActiveInHierarchy()) return;
+  const auto reachable = [&] {
+    return SceneRuntime::IsLive(*object) && (evenInactive || object->IsActiveInHierarchy());
+  };
+  if (object == nullptr || !reachable()) return;
   // Ids first: a callback may add, remove or destroy components of this very object.
   const std::size_t base = _receivers.size();
   for (const auto& component : object->GetComponentList()) {
@@ -218,7 +225,7 @@ void ContactTracker::CallBehaviours(ObjectId objectId, const Call& call) {
   for (std::size_t i = base; i < _receivers.size(); ++i) {
     auto* behaviour = dynamic_cast<Behaviour*>(ResolveObject(_receivers[i]));
     if (behaviour == nullptr || behaviour->GetGameObject() != object) continue;
-    if (!SceneRuntime::IsLive(*object) || !object->IsActiveInHierarchy()) break;
+    if (!reachable()) break;
     if (!call(*behaviour)) break;
   }
   _receivers.resize(base);
@@ -236,8 +243,10 @@ void ContactTracker::SendTrigger(const Side& self, const Side& other, bool enter
     }
     return true;
   };
-  CallBehaviours(self.Object, call);
-  if (self.BodyObject.Index != 0) CallBehaviours(self.BodyObject, call);
+  // Only exits reach a switched-off object, and only that of the collider that left.
+  const bool evenInactive = !enter && self.Left;
+  CallBehaviours(self.Object, evenInactive, call);
+  if (self.BodyObject.Index != 0) CallBehaviours(self.BodyObject, evenInactive, call);
 }
 
 void ContactTracker::SendCollision(const Side& self, const Side& other, glm::vec3 point, glm::vec3 normal) {
@@ -255,8 +264,8 @@ void ContactTracker::SendCollision(const Side& self, const Side& other, glm::vec
     behaviour.OnCollisionEnter(collision);
     return true;
   };
-  CallBehaviours(self.Object, call);
-  if (self.BodyObject.Index != 0) CallBehaviours(self.BodyObject, call);
+  CallBehaviours(self.Object, false, call);
+  if (self.BodyObject.Index != 0) CallBehaviours(self.BodyObject, false, call);
 }
 
 }  // namespace Engine::Physics

@@ -48,6 +48,9 @@ class ContactTracker {
     ObjectId Object;
     ObjectId BodyObject;  // the rigid body's object, when another than Object
     glm::vec3 Velocity{0.0f};
+    // This side's collider left the world: its own behaviours hear the exit even when its
+    // object was switched off, so a trigger learns that what stood in it is gone.
+    bool Left = false;
   };
   struct Event {
     EventKind Kind = EventKind::None;
@@ -68,7 +71,7 @@ class ContactTracker {
   void SendTrigger(const Side& self, const Side& other, bool enter);
   void SendCollision(const Side& self, const Side& other, glm::vec3 point, glm::vec3 normal);
   template <class Call>
-  void CallBehaviours(ObjectId object, const Call& call);
+  void CallBehaviours(ObjectId object, bool evenInactive, const Call& call);
 
   std::vector<Pair> _previous;  // touching after the last step, sorted
   std::vector<Pair> _current;

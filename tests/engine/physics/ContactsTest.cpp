@@ -202,15 +202,33 @@ TEST_F(Contacts, DisablingEndsContactsWithExitsInTheNextContactPhase) {
   EXPECT_THAT(j, UnorderedElementsAre("zone.Enter(ball)", "ball.Enter(zone)"));
   j.clear();
 
-  // A deactivated object hears nothing; the other side still gets its exit.
+  // The switched-off object still hears the exits of its own colliders, and the other side too.
   ball.SetActive(false);
   Steps(1);
-  EXPECT_THAT(j, ElementsAre("zone.Exit(ball)"));
+  EXPECT_THAT(j, UnorderedElementsAre("zone.Exit(ball)", "ball.Exit(zone)"));
   j.clear();
   zone.SetActive(false);
   ball.SetActive(true);
   Steps(1);
   EXPECT_THAT(j, IsEmpty());
+}
+
+TEST_F(Contacts, ASwitchedOffTriggerHearsAnExitOfEverythingInsideItButNothingElse) {
+  GameObject& zone = Zone();
+  Ball("first", {-0.3f, 0, 0}, Motion::Kinematic);
+  GameObject& second = Ball("second", {0.3f, 0, 0}, Motion::Kinematic);
+  Steps(1);
+  j.clear();
+
+  zone.SetActive(false);
+  Steps(1);
+  EXPECT_THAT(j, UnorderedElementsAre("zone.Exit(first)", "first.Exit(zone)", "zone.Exit(second)",
+                                      "second.Exit(zone)"));
+  j.clear();
+  second.SetActive(false);  // no contact left to end
+  second.SetActive(true);
+  Steps(2);
+  EXPECT_THAT(j, IsEmpty()) << "an inactive trigger enters nothing";
 }
 
 TEST_F(Contacts, DestroyingEndsContactsWhileTheDestroyedColliderCanStillBeRead) {
