@@ -7,6 +7,7 @@
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/meta/Registration.h"
 #include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
 
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Data::RegisterDataTypes();
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
+    Meta::RegisterMetaTypes();
     Enemies::RegisterEnemyTypes();
     Screens::RegisterScreenTypes();
     Rewarded::RegisterRewardedTypes();
