@@ -36,10 +36,10 @@ void BuyLevelProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
       level = _heroesConfig->MaxUpgradeLevel;
       continue;
     }
+    // Copied out: paying and the callback may make entities, which can move the signal's storage.
+    const std::function<void()> onSuccess = signals.Get(entity).OnSuccessBuy;
     ++level;
     player.SetAmount(player.Amount() - cost);
-    // Copied out: the callback may make entities, which can move the signal's storage.
-    const std::function<void()> onSuccess = signals.Get(entity).OnSuccessBuy;
     if (onSuccess) onSuccess();
     _world->GetPool<SaveHeroesLevelSignal>().Add(_world->NewEntity());
   }

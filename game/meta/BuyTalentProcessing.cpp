@@ -39,10 +39,13 @@ void BuyTalentProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
 bool BuyTalentProcessing::TryBuy(Engine::Ecs::Entity signal) {
   const BuyTalentSignal& request = _world->GetPool<BuyTalentSignal>().Get(signal);
   const LevelUpgradeType type = request.Type;
+  // Copied out: paying and the callback may make entities, which can move the signal's storage.
+  const std::function<void(LevelUpgradeType)> onSuccess = request.OnSuccessBuy;
   const bool rank = type == LevelUpgradeType::RankUpgrade;
   const std::vector<PlayerHeroes::LevelUpgrade>& list =
       rank ? _heroesConfig->RankTalents.Upgrades : _heroesConfig->Talents.Upgrades;
-  // The stored index is clamped into the list, so a damaged one buys the first talent.
+  // The stored index is read clamped into the list: a damaged one below -1 buys the first
+  // talent, one past the end reads as everything bought.
   const int next = (rank ? _heroesConfig->LastBoughtRankTalentIndex() : _heroesConfig->LastBoughtTalentIndex()) + 1;
   if (next >= static_cast<int>(list.size())) return false;
   const int cost = list[static_cast<std::size_t>(next)].MoneyCost;
@@ -56,8 +59,6 @@ bool BuyTalentProcessing::TryBuy(Engine::Ecs::Entity signal) {
   } else {
     Data::PlayerDataSerializer::SavePlayerLastBoughtTalentIndex(next);
   }
-  // Copied out: the callback may make entities, which can move the signal's storage.
-  const std::function<void(LevelUpgradeType)> onSuccess = request.OnSuccessBuy;
   if (onSuccess) onSuccess(type);
   return true;
 }
