@@ -8,6 +8,7 @@
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
 #include "game/meta/Registration.h"
+#include "game/progression/Registration.h"
 #include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Hero::RegisterHeroTypes();
     Meta::RegisterMetaTypes();
     Enemies::RegisterEnemyTypes();
+    Progression::RegisterProgressionTypes();
     Screens::RegisterScreenTypes();
     Rewarded::RegisterRewardedTypes();
     return true;
