@@ -93,6 +93,7 @@
 #include "game/meta/BuyTalentProcessing.h"
 #include "game/meta/GloryTalentProcessing.h"
 #include "game/meta/HeroesLevelInit.h"
+#include "game/meta/InspireTalentProcessing.h"
 #include "game/meta/SaveHeroesLevel.h"
 #include "game/meta/TalentUpdatesCheckProcessing.h"
 #include "game/progression/ChooseBonusUIDecider.h"
@@ -269,7 +270,7 @@ constexpr RootRow kRootList[] = {
     {112, "NecromancyProcessing",                          Later,                                        {}},
     {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
     {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
-    {115, "InspireTalentProcessing",                       Later,                                        {}},
+    {115, "InspireTalentProcessing",                       Build<PlayerTalents::InspireTalentProcessing>(),{}},
     {116, "OnFirstKill",                                   Later,                                        {}},
     {117, "OnFirstLadderSpawn",                            Later,                                        {}},
     {118, "TalentTutorialShow",                            Later,                                        {}},

@@ -103,6 +103,7 @@
 #include "game/meta/Components.h"
 #include "game/meta/GloryTalentProcessing.h"
 #include "game/meta/HeroesLevelInit.h"
+#include "game/meta/InspireTalentProcessing.h"
 #include "game/meta/SaveHeroesLevel.h"
 #include "game/meta/TalentUpdatesCheckProcessing.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
@@ -256,6 +257,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
     {113, Is<Modules::QX::Progression::PlayerGainExperience>},
     {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
+    {115, Is<Modules::QX::PlayerTalents::InspireTalentProcessing>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
     {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},

@@ -65,6 +65,7 @@ class ShippedHeroesFixture : public DataTest::StoreFixture {
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
 #include "game/meta/Components.h"
+#include "game/progression/Components.h"
 #include "tests/game/flow_TestSupport.h"
 
 namespace MetaTest {
@@ -99,6 +100,7 @@ class MetaSystems : public FlowTests::FlowServices {
         .DelHere<Modules::QX::Hero::AddMoreHPSignal>()
         .DelHere<Modules::QX::Flow::LoadingViewHiddenSignal>()
         .DelHere<Modules::LevelSpawner::LevelSpawnedSignal>()
+        .DelHere<Modules::QX::Progression::PowerUpSignal>()
         .DelHere<Modules::States::StateEnter>();
     endFrame.Init();
   }

@@ -1,6 +1,7 @@
 // Hero levels and talents bought in the lobby of the real game on the shipped content: only
 // with the coins (and, for a hero level, the rank), written to the store at once; the battle
-// values follow the bought talents and not the hero levels; Glory's free pick at a world's start.
+// values follow the bought talents and not the hero levels; Glory's free pick at a world's start
+// and Inspire's heal at a level-up.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,9 +17,11 @@
 #include "game/data/PlayerHeroesConfig.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/data/StatsChange.h"
+#include "game/enemies/Components.h"
 #include "game/flow/OnNextLevelEnter.h"
 #include "game/hero/Components.h"
 #include "game/meta/Components.h"
+#include "engine/core/Time.h"
 #include "tests/game/flow_round_Support.h"
 
 namespace {
@@ -149,7 +152,7 @@ TEST_F(MetaScenario, StoredTalentsGiveTheHeroItsBonusFromTheStart) {
   EXPECT_FLOAT_EQ(Upgrades().StatsChanged->HeathChange, 30.0f);
 }
 
-class GloryScenario : public MetaScenario {
+class RankTalentScenario : public MetaScenario {
  protected:
   // Plays `wave` of world 1 from the lobby with the rank talents up to `rankTalents` owned.
   void PlayFrom(int wave, int rankTalents) {
@@ -159,26 +162,83 @@ class GloryScenario : public MetaScenario {
     ASSERT_TRUE(TapToStart());
     ASSERT_TRUE(RunUntilPlay());
   }
-  static constexpr int ChoiceLayer = 1;   // BonusLayer
-  static constexpr int ChoiceScreen = 0;  // PlayerBonuses
-  static constexpr int Glory = 4;         // its index in the shipped rank list
+  bool ChoiceShows() { return Shows(ChoiceLayer, ChoiceScreen); }
+  // An enemy destroyed this frame that gives `exp`, as the enemies' hit handling leaves it.
+  void Kill(float exp) {
+    const Engine::Ecs::Entity e = World().NewEntity();
+    World().GetPool<Enemies::ExpGiver>().Add(e).ExpGain = exp;
+    World().GetPool<Flow::DestroySignal>().Add(e);
+  }
+  // The free card, then continue once it shows; a free level-up offered after it is declined.
+  bool PickAndContinue() {
+    if (!Press(ChoiceLayer, ChoiceScreen, "Card1")) return false;
+    if (!RunUntil([this] { return ButtonShown(ChoiceLayer, ChoiceScreen, "ContinueButton"); }, 4 * 60) ||
+        !Press(ChoiceLayer, ChoiceScreen, "ContinueButton")) {
+      return false;
+    }
+    Step();
+    if (Shows(ChoiceLayer, FreeLevelUpScreen)) Press(ChoiceLayer, FreeLevelUpScreen, "ContinueButton");
+    return true;
+  }
+  bool Paused() { return Count<Flow::PlayerPausedTag>() > 0; }
+
+  static constexpr int ChoiceLayer = 1;        // BonusLayer
+  static constexpr int ChoiceScreen = 0;       // PlayerBonuses
+  static constexpr int FreeLevelUpScreen = 1;  // FreeLevelUp
+  // Indexes in the shipped rank list.
+  static constexpr int Inspire = 2;
+  static constexpr int Glory = 4;
+  // The shipped experience of the first two level-ups.
+  static constexpr float SecondLevelUp = 7.0f;
 };
 
-TEST_F(GloryScenario, AWorldsFirstLevelOpensTheChoiceAndPausesPlay) {
+TEST_F(RankTalentScenario, AWorldsFirstLevelOpensTheChoiceAndPausesPlayUntilThePick) {
   PlayFrom(1, Glory);
-  ASSERT_TRUE(RunUntil([this] { return Shows(ChoiceLayer, ChoiceScreen); }, 90));
-  EXPECT_EQ(Count<Flow::PlayerPausedTag>(), 0) << "the pause follows half a second later";
-  EXPECT_TRUE(RunUntil([this] { return Count<Flow::PlayerPausedTag>() > 0; }, 40));
-  EXPECT_TRUE(Shows(ChoiceLayer, ChoiceScreen));
+  ASSERT_TRUE(RunUntil([this] { return ChoiceShows(); }, 90));
+  EXPECT_FALSE(Paused()) << "the pause follows half a second later";
+  ASSERT_TRUE(RunUntil([this] { return Paused(); }, 40));
+  EXPECT_TRUE(ChoiceShows());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+
+  ASSERT_TRUE(PickAndContinue());
+  Step(2);
+  EXPECT_FALSE(ChoiceShows());
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(In<Modules::States::GamePlayState>());
 }
 
-TEST_F(GloryScenario, NoChoiceWithoutTheTalentOrOnALaterLevel) {
+TEST_F(RankTalentScenario, InspireHealsTheHeroFullyAtEveryLevelUp) {
+  PlayFrom(1, Inspire);
+  Step(90);
+  ASSERT_FALSE(ChoiceShows()) << "Glory is not owned";
+  Hero().SetHP(20.0f);
+  Kill(SecondLevelUp);  // two level-ups, one after the other
+  ASSERT_TRUE(RunUntil([this] { return ChoiceShows(); }, 3));
+  EXPECT_FLOAT_EQ(Hero().CurrentHP, MaxHP());
+
+  Hero().SetHP(35.0f);
+  Step();
+  ASSERT_TRUE(PickAndContinue());
+  ASSERT_TRUE(RunUntil([this] { return ChoiceShows(); }, 60)) << "the second level-up";
+  EXPECT_FLOAT_EQ(Hero().CurrentHP, MaxHP());
+}
+
+TEST_F(RankTalentScenario, WithoutInspireALevelUpLeavesTheHealth) {
+  PlayFrom(1, Inspire - 1);
+  Hero().SetHP(20.0f);
+  Kill(SecondLevelUp);
+  ASSERT_TRUE(RunUntil([this] { return ChoiceShows(); }, 3));
+  EXPECT_FLOAT_EQ(Hero().CurrentHP, 20.0f);
+}
+
+TEST_F(RankTalentScenario, NoChoiceWithoutTheTalentOrOnALaterLevel) {
   PlayFrom(1, Glory - 1);
   EXPECT_FALSE(RunUntil([this] { return Shows(ChoiceLayer, ChoiceScreen); }, 120));
   EXPECT_EQ(Count<Flow::PlayerPausedTag>(), 0);
 }
 
-TEST_F(GloryScenario, NoChoiceOnACheckpointLaterInTheWorld) {
+TEST_F(RankTalentScenario, NoChoiceOnACheckpointLaterInTheWorld) {
   PlayFrom(4, Glory);
   EXPECT_FALSE(RunUntil([this] { return Shows(ChoiceLayer, ChoiceScreen); }, 120));
 }

@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/playerlevel/StoredArrays.h"
 #include "framework/uicore/Components.h"
@@ -15,9 +17,11 @@
 #include "game/meta/BuyTalentProcessing.h"
 #include "game/meta/GloryTalentProcessing.h"
 #include "game/meta/HeroesLevelInit.h"
+#include "game/meta/InspireTalentProcessing.h"
 #include "game/meta/SaveHeroesLevel.h"
 #include "game/meta/TalentLobbyButtonUI.h"
 #include "game/meta/TalentUpdatesCheckProcessing.h"
+#include "game/progression/Components.h"
 #include "meta_Fixture.h"
 
 namespace {
@@ -291,6 +295,40 @@ TEST_F(Glory, PausesHalfARealSecondLaterWhileTheChoiceIsShown) {
   ChoiceScreen().Active = false;
   Frame(30);
   EXPECT_EQ(Pauses(), 0);
+}
+
+class Inspire : public MetaTest::MetaSystems {
+ protected:
+  Inspire() {
+    heroes.RankTalents.Upgrades = {RankTalent(10, 1, RankUpgradeType::Glory), RankTalent(10, 1, RankUpgradeType::Inspire)};
+    Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateRoot("HPBar");
+    auto& bar = object.AddComponent<Engine::UI::Slider>();
+    bar.SetMaxValue(120.0f);
+    hero = world.NewEntity();
+    world.GetPool<Hero::Player>().Add(hero).HPBar = &bar;
+    Build<PlayerTalents::InspireTalentProcessing>();
+  }
+  Hero::Player& Player() { return world.GetPool<Hero::Player>().Get(hero); }
+  // The hero hurt to `hp`, then the frame of a level-up.
+  float HealthAfterLevelUp(float hp) {
+    Player().SetHP(hp);
+    Post<Progression::PowerUpSignal>();
+    Frame();
+    return Player().CurrentHP;
+  }
+  Engine::Ecs::Entity hero = Engine::Ecs::NullEntity;
+};
+
+TEST_F(Inspire, EveryLevelUpHealsTheHeroFullyOnceTheTalentIsOwned) {
+  EXPECT_FLOAT_EQ(HealthAfterLevelUp(30.0f), 30.0f) << "nothing bought";
+  PlayerDataSerializer::SavePlayerLastBoughtRankTalentIndex(0);
+  EXPECT_FLOAT_EQ(HealthAfterLevelUp(30.0f), 30.0f) << "only Glory bought";
+  PlayerDataSerializer::SavePlayerLastBoughtRankTalentIndex(1);
+  EXPECT_FLOAT_EQ(HealthAfterLevelUp(30.0f), 120.0f);
+  EXPECT_FLOAT_EQ(HealthAfterLevelUp(5.0f), 120.0f) << "the next level-up, right after";
+  Player().SetHP(50.0f);
+  Frame();
+  EXPECT_FLOAT_EQ(Player().CurrentHP, 50.0f) << "no level-up, no heal";
 }
 
 class Badge : public MetaTest::MetaSystems {
