@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/container/SceneContainer.h"
 #include "framework/playerlevel/StoredArrays.h"
@@ -35,6 +37,7 @@ namespace StoredArrays = Modules::PlayerLevel::StoredArrays;
 constexpr int BonusLayer = 1;
 constexpr int ChoiceScreen = 0;
 constexpr int FreeLevelUpScreen = 1;
+constexpr int GamePlayScreen = 1;  // MainLayer
 // The shipped thresholds of the first two level-ups.
 constexpr float FirstLevelUp = 3.0f;
 constexpr float SecondLevelUp = 7.0f;
@@ -65,6 +68,15 @@ class ProgressionScenario : public RoundScenario {
     return PlayerDataSerializer::GetBonuses()[static_cast<std::size_t>(type)];
   }
   bool ChoiceShows() { return Shows(BonusLayer, ChoiceScreen); }
+  Engine::GameObject* OnChoice(const std::string& path) {
+    Engine::Transform* found = Screen(BonusLayer, ChoiceScreen)->GetGameObject()->GetTransform().Find(path);
+    return found != nullptr ? &found->GetGameObject() : nullptr;
+  }
+  template <class C>
+  C* OnHud(const std::string& path) {
+    Engine::Transform* found = Screen(TapLayer, GamePlayScreen)->GetGameObject()->GetTransform().Find(path);
+    return found != nullptr ? found->GetGameObject().GetComponent<C>() : nullptr;
+  }
   std::vector<PlayerUpgradeType> Cards() {
     std::vector<PlayerUpgradeType> cards;
     auto* screen = Screen(BonusLayer, ChoiceScreen);
@@ -113,6 +125,23 @@ TEST_F(ProgressionScenario, AThresholdPausesPlayAndTheFreePickRaisesTheUpgrade) 
   EXPECT_EQ(Count<Modules::QX::Flow::PlayerPausedTag>(), 1);
   Step();
   EXPECT_EQ(Cards(), std::vector<PlayerUpgradeType>(std::begin(FirstOffer), std::end(FirstOffer)));
+  // Each card shows the picture and name of its upgrade only, as a first level.
+  for (int card = 1; card <= 3; ++card) {
+    const std::string path = "Cards/Card" + std::to_string(card) + "/Picture/";
+    Engine::Transform* root = Screen(BonusLayer, ChoiceScreen)->GetGameObject()->GetTransform().Find("Cards");
+    ASSERT_NE(root, nullptr);
+    for (int type = 0; type < 35; ++type) {
+      const std::string name{Modules::QX::Data::PlayerUpgrades::UpgradeTypeToString(static_cast<PlayerUpgradeType>(type))};
+      Engine::Transform* picture = Screen(BonusLayer, ChoiceScreen)->GetGameObject()->GetTransform().Find(path + name);
+      ASSERT_NE(picture, nullptr) << path << name;
+      EXPECT_EQ(picture->GetGameObject().IsActiveSelf(), static_cast<PlayerUpgradeType>(type) == FirstOffer[card - 1])
+          << path << name;
+    }
+    EXPECT_TRUE(OnChoice("Cards/Card" + std::to_string(card) + "/FirstLevel")->IsActiveInHierarchy());
+  }
+  // The HUD's level counts from 1 before the first level-up.
+  EXPECT_EQ(OnHud<Engine::UI::Label>("LevelAndExp/Level")->GetText(), "Lvl 2");
+  EXPECT_EQ(OnHud<Engine::UI::Label>("LevelAndExp/Bar/Exp")->GetText(), "3 / 7");
 
   ASSERT_TRUE(PickAndContinue(1));
   Step(2);
@@ -196,6 +225,34 @@ TEST_F(ProgressionScenario, AWorldsFirstLevelClearsTheRun) {
   EXPECT_EQ(Stored(PlayerUpgradeType::StrongWall), 1);
   EXPECT_EQ(Mirror(PlayerUpgradeType::TripleShoot), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey("zd_wall_player_bonuses_1"));
+}
+
+}  // namespace
+
+namespace {
+
+class NoVideoChoice : public ProgressionScenario {
+ protected:
+  void SetUp() override {
+    _rewardedVideos = "no_video";
+    ProgressionScenario::SetUp();
+  }
+};
+
+TEST_F(NoVideoChoice, OneTapClosesTheChoiceAfterThreeQuartersOfASecondWithThePick) {
+  PlayFirstLevel();
+  ASSERT_TRUE(OpenChoice(FirstLevelUp));
+  Step();
+  ASSERT_TRUE(Press(BonusLayer, ChoiceScreen, "Card2"));
+  // Real time while paused: the pick waits for the cards to fold away.
+  Step(40);
+  EXPECT_EQ(Stored(PlayerUpgradeType::DecreaseReload), 0);
+  EXPECT_TRUE(ChoiceShows());
+  ASSERT_TRUE(RunUntil([this] { return Stored(PlayerUpgradeType::DecreaseReload) == 1; }, 20));
+  EXPECT_FALSE(ButtonShown(BonusLayer, ChoiceScreen, "ContinueButton")) << "no continue without a video";
+  Step(2);
+  EXPECT_FALSE(ChoiceShows());
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 }  // namespace
