@@ -1,7 +1,6 @@
 #include "game/data/PlayerBonusesAtLevelConfig.h"
 
 #include "framework/utils/CollectionExtensions.h"
-#include "game/rewarded/ContentChecks.h"
 
 namespace Modules::QX::Data {
 
@@ -14,9 +13,8 @@ const BonusesAtLevel* PlayerBonusesAtLevelConfig::GetConfig(int world, int level
 
 void PlayerBonusesAtLevelConfig::VisitFields(Engine::FieldVisitor& visitor) {
   Engine::Asset::VisitFields(visitor);
-  if (visitor.Field("Config", Config, Engine::Optional) && Config.empty()) {
-    Rewarded::RejectContent(visitor, "Config", "an offer list for at least one world");
-  }
+  // No worlds at all plays as the random draw at every level-up.
+  visitor.Field("Config", Config, Engine::Optional);
 }
 
 std::string_view PlayerBonusesAtLevelConfig::GetTypeName() const {
