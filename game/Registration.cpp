@@ -7,6 +7,7 @@
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/meta/Registration.h"
 #include "game/progression/Registration.h"
 #include "game/progression/effects/Registration.h"
 #include "game/rewarded/Registration.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     Data::RegisterDataTypes();
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
+    Meta::RegisterMetaTypes();
     Enemies::RegisterEnemyTypes();
     Progression::RegisterProgressionTypes();
     PlayerUpgrade::RegisterUpgradeEffectTypes();

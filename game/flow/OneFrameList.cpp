@@ -10,6 +10,7 @@
 #include "game/flow/ExitTriggered.h"
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
+#include "game/meta/Components.h"
 #include "game/progression/Components.h"
 #include "game/progression/effects/Components.h"
 #include "game/rewarded/Components.h"
@@ -56,9 +57,9 @@ constexpr OneFrameRow kOneFrameList[] = {
     {28, "SummonSignal",                  Remove<Enemies::SummonSignal>},
     {29, "SpawnedSignal",                 Remove<Enemies::SpawnedSignal>},
     {30, "UpdatePlayerSkinSignal",        Remove<Hero::UpdatePlayerSkinSignal>},
-    {31, "SaveHeroesLevelSignal",         Later},
+    {31, "SaveHeroesLevelSignal",         Remove<PlayerHeroes::SaveHeroesLevelSignal>},
     {32, "UltimateCallSignal",            Later},
-    {33, "BuyLevelSignal",                Later},
+    {33, "BuyLevelSignal",                Remove<PlayerHeroes::BuyLevelSignal>},
     {34, "ChangeWorldSignal",             Remove<ChangeWorldSignal>},
     {35, "NewExpSignal",                  Remove<Progression::NewExpSignal>},
     {36, "BonusUIClosedSignal",           Remove<Progression::BonusUIClosedSignal>},
@@ -71,7 +72,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},
     {44, "LastHittedSignal",              Remove<Hero::LastHittedSignal>},
     {45, "ElephantAttackSignal",          Remove<Enemies::ElephantAttackSignal>},
-    {46, "BuyTalentSignal",               Later},
+    {46, "BuyTalentSignal",               Remove<PlayerTalents::Components::BuyTalentSignal>},
     {47, "BossAttackedSignal",            Remove<Enemies::BossAttackedSignal>},
     {48, "LoadingViewHiddenSignal",       Remove<LoadingViewHiddenSignal>},
     {49, "PowerUpSignal",                 Remove<Progression::PowerUpSignal>},

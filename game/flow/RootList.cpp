@@ -89,6 +89,13 @@
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/meta/BuyLevelProcessing.h"
+#include "game/meta/BuyTalentProcessing.h"
+#include "game/meta/GloryTalentProcessing.h"
+#include "game/meta/HeroesLevelInit.h"
+#include "game/meta/InspireTalentProcessing.h"
+#include "game/meta/SaveHeroesLevel.h"
+#include "game/meta/TalentUpdatesCheckProcessing.h"
 #include "game/progression/ChooseBonusUIDecider.h"
 #include "game/progression/CloseBonusLayerUISystem.h"
 #include "game/progression/NewUpgradeProcessing.h"
@@ -172,12 +179,12 @@ constexpr RootRow kRootList[] = {
     {  8, "ShowBarrelShopUISystem",                        Build<Enemies::ShowBarrelShopUISystem>(),     {}},
     {  9, "CameraInit",                                    Build<CameraInit>(),                          {}},
     { 10, "PlayerUpgradesInit",                            Build<Progression::PlayerUpgradesInit>(),     {}},
-    { 11, "HeroesLevelInit",                               Later,                                        {}},
+    { 11, "HeroesLevelInit",                               Build<PlayerHeroes::HeroesLevelInit>(),       {}},
     { 12, "SmartCameraFollowProcssing",                    Build<SmartCameraFollowProcssing>(),          {}},
     { 13, "JoystickSystem",                                Build<Joystick::JoystickSystem>(),            kJoystickConfig},
     { 14, "JoysitckPanelDrawer",                           Build<Joystick::JoysitckPanelDrawer>(),       kJoystickConfig},
-    { 15, "BuyLevelProcessing",                            Later,                                        {}},
-    { 16, "BuyTalentProcessing",                           Later,                                        {}},
+    { 15, "BuyLevelProcessing",                            Build<PlayerHeroes::BuyLevelProcessing>(),    {}},
+    { 16, "BuyTalentProcessing",                           Build<PlayerTalents::BuyTalentProcessing>(),  {}},
     { 17, "ArcherInit",                                    Later,                                        {}},
     { 18, "StormTrooperInit",                              Later,                                        {}},
     { 19, "NinjaInit",                                     Later,                                        {}},
@@ -276,7 +283,7 @@ constexpr RootRow kRootList[] = {
     {112, "NecromancyProcessing",                          Later,                                        {}},
     {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
     {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
-    {115, "InspireTalentProcessing",                       Later,                                        {}},
+    {115, "InspireTalentProcessing",                       Build<PlayerTalents::InspireTalentProcessing>(),{}},
     {116, "OnFirstKill",                                   Later,                                        {}},
     {117, "OnFirstLadderSpawn",                            Later,                                        {}},
     {118, "TalentTutorialShow",                            Later,                                        {}},
@@ -292,7 +299,7 @@ constexpr RootRow kRootList[] = {
     {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},
     {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},
     {130, "PlayerKnightDestroyer",                         Later,                                        {}},
-    {131, "SaveHeroesLevel",                               Later,                                        {}},
+    {131, "SaveHeroesLevel",                               Build<PlayerHeroes::SaveHeroesLevel>(),       {}},
     {132, "FrostProcessing",                               Later,                                        {}},
     {133, "FreeLevelUpShowProcessing",                     Later,                                        {}},
     {134, "MoneyMultiplierProcessing",                     Build<Rewarded::MoneyMultiplierProcessing>(), {}},
@@ -306,10 +313,10 @@ constexpr RootRow kRootList[] = {
     {142, "PandorelAnalyticsEventDispatcher",              Build<PandorelAnalyticsEventDispatcher>(),    {}},
     {143, "LevelVisualChangeProcessor",                    Build<LevelVisualChangeProcessor>(),          {}},
     {144, "WorldTransitionProcessing",                     Build<WorldTransitionProcessing>(),           {}},
-    {145, "GloryTalentProcessing",                         Later,                                        {}},
+    {145, "GloryTalentProcessing",                         Build<PlayerTalents::GloryTalentProcessing>(),{}},
     {146, "RoundRewardProcessing",                         Build<RoundRewardProcessing>(),               {}},
     {147, "GameExitProcessing",                            Build<GameExitProcessing>(),                  {}},
-    {148, "TalentUpdatesCheckProcessing",                  Later,                                        {}},
+    {148, "TalentUpdatesCheckProcessing",                  Build<PlayerTalents::TalentUpdatesCheckProcessing>(),{}},
     {149, "StateCleanupSystem",                            Build<States::StateCleanupSystem>(),          {}},
     {150, "OnRestartRoundEnter",                           Build<OnRestartRoundEnter>(),                 {}},
     {151, "OnNextLevelEnter",                              Build<OnNextLevelEnter>(),                    {}},

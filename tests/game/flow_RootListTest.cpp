@@ -98,6 +98,14 @@
 #include "game/hero/PlayerTryToShoot.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/meta/BuyLevelProcessing.h"
+#include "game/meta/BuyTalentProcessing.h"
+#include "game/meta/Components.h"
+#include "game/meta/GloryTalentProcessing.h"
+#include "game/meta/HeroesLevelInit.h"
+#include "game/meta/InspireTalentProcessing.h"
+#include "game/meta/SaveHeroesLevel.h"
+#include "game/meta/TalentUpdatesCheckProcessing.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/Components.h"
 #include "game/rewarded/LoadLevelProcessing.h"
@@ -208,9 +216,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {8, Is<Modules::QX::Enemies::ShowBarrelShopUISystem>},
     {9, Is<CameraInit>},
     {10, Is<Modules::QX::Progression::PlayerUpgradesInit>},
+    {11, Is<Modules::QX::PlayerHeroes::HeroesLevelInit>},
     {12, Is<SmartCameraFollowProcssing>},
     {13, Is<Modules::Joystick::JoystickSystem>},
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
+    {15, Is<Modules::QX::PlayerHeroes::BuyLevelProcessing>},
+    {16, Is<Modules::QX::PlayerTalents::BuyTalentProcessing>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
     {22, Is<Modules::QX::Progression::NewUpgradeProcessing>},
@@ -273,6 +284,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
     {113, Is<Modules::QX::Progression::PlayerGainExperience>},
     {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
+    {115, Is<Modules::QX::PlayerTalents::InspireTalentProcessing>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
     {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
@@ -280,6 +292,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
+    {131, Is<Modules::QX::PlayerHeroes::SaveHeroesLevel>},
     {134, Is<Modules::QX::Rewarded::MoneyMultiplierProcessing>},
     {135, Is<Modules::QX::Rewarded::CoinAnimationProcessing>},
     {136, Is<Modules::QX::Rewarded::LoadLevelProcessing>},
@@ -288,8 +301,10 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {142, Is<PandorelAnalyticsEventDispatcher>},
     {143, Is<LevelVisualChangeProcessor>},
     {144, Is<WorldTransitionProcessing>},
+    {145, Is<Modules::QX::PlayerTalents::GloryTalentProcessing>},
     {146, Is<RoundRewardProcessing>},
     {147, Is<GameExitProcessing>},
+    {148, Is<Modules::QX::PlayerTalents::TalentUpdatesCheckProcessing>},
     {149, Is<Modules::States::StateCleanupSystem>},
     {150, Is<OnRestartRoundEnter>},
     {151, Is<OnNextLevelEnter>},
@@ -329,6 +344,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {28, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SummonSignal>>},
     {29, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SpawnedSignal>>},
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
+    {31, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerHeroes::SaveHeroesLevelSignal>>},
+    {33, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerHeroes::BuyLevelSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
     {36, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::BonusUIClosedSignal>>},
@@ -340,6 +357,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
     {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},
+    {46, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerTalents::Components::BuyTalentSignal>>},
     {47, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BossAttackedSignal>>},
     {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
     {49, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::PowerUpSignal>>},

@@ -1,0 +1,8 @@
+// The between-rounds progression's content types.
+#pragma once
+
+namespace Modules::QX::Meta {
+
+void RegisterMetaTypes();
+
+}  // namespace Modules::QX::Meta
