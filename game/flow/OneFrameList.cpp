@@ -10,6 +10,7 @@
 #include "game/flow/ExitTriggered.h"
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
+#include "game/hero/shots/Components.h"
 #include "game/progression/Components.h"
 #include "game/rewarded/Components.h"
 
@@ -64,7 +65,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {37, "UpdateWallSignal",              Later},
     {38, "ExitTriggered",                 Remove<ExitTriggered>},
     {39, "UpdateInZoneDamageDataSignal",  Later},
-    {40, "SpawnFireRingSignal",           Later},
+    {40, "SpawnFireRingSignal",           Remove<Hero::SpawnFireRingSignal>},
     {41, "SetPauseSignal",                Remove<SetPauseSignal>},
     {42, "KnightTryToAttackSignal",       Later},
     {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},

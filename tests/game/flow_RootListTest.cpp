@@ -98,6 +98,17 @@
 #include "game/hero/PlayerTryToShoot.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/hero/shots/Components.h"
+#include "game/hero/shots/CritAndHeadshotProcessing.h"
+#include "game/hero/shots/CrossShotProcessing.h"
+#include "game/hero/shots/ElectricShotProcessing.h"
+#include "game/hero/shots/ExplosionShotProcessing.h"
+#include "game/hero/shots/FireShotProcessing.h"
+#include "game/hero/shots/FrostShotProcessing.h"
+#include "game/hero/shots/LifeDrainProcessing.h"
+#include "game/hero/shots/PoisonShotProcessing.h"
+#include "game/hero/shots/RicochetProcessing.h"
+#include "game/hero/shots/TripleShotProcessing.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/Components.h"
 #include "game/rewarded/LoadLevelProcessing.h"
@@ -192,6 +203,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {34, Is<Modules::QX::Hero::FireShotProcessing>},
+    {35, Is<Modules::QX::Hero::PoisonShotProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
     {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
     {39, Is<Modules::QX::Hero::PlayerShotProcessing>},
@@ -230,7 +243,15 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {91, Is<Modules::QX::Hero::BulletFlyProcessing>},
     {92, Is<Modules::QX::Hero::BulletHittedProcessing>},
     {93, Is<Modules::QX::Hero::BulletLandedTracker>},
+    {94, Is<Modules::QX::Hero::TripleShotProcessing>},
+    {95, Is<Modules::QX::Hero::CrossShotProcessing>},
     {96, Is<Modules::QX::Hero::BulletSpawner>},
+    {97, Is<Modules::QX::Hero::CritAndHeadshotProcessing>},
+    {98, Is<Modules::QX::Hero::LifeDrainProcessing>},
+    {99, Is<Modules::QX::Hero::ExplosionShotProcessing>},
+    {100, Is<Modules::QX::Hero::FrostShotProcessing>},
+    {101, Is<Modules::QX::Hero::RicochetProcessing>},
+    {102, Is<Modules::QX::Hero::ElectricShotProcessing>},
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
@@ -291,6 +312,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
+    {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
