@@ -7,6 +7,7 @@
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/progression/Registration.h"
 #include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
     Enemies::RegisterEnemyTypes();
+    Progression::RegisterProgressionTypes();
     Screens::RegisterScreenTypes();
     Rewarded::RegisterRewardedTypes();
     return true;

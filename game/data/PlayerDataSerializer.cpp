@@ -77,10 +77,17 @@ int PlayerDataSerializer::GetKeys() { return CachedOr(_temporaryStorage.IntStora
 void PlayerDataSerializer::SaveKeys(int keys) { _temporaryStorage.IntStorage[std::string(KEYS_SAVE_KEY)] = keys; }
 
 std::vector<int>& PlayerDataSerializer::GetBonuses() {
-  const auto found = _temporaryStorage.IntArrStorage.find(BonusesKey());
-  if (found != _temporaryStorage.IntArrStorage.end()) return found->second;
-  _unkeptBonuses.assign(BonusesLength, 0);
-  return _unkeptBonuses;
+  const std::string key = BonusesKey();
+  const auto found = _temporaryStorage.IntArrStorage.find(key);
+  if (found != _temporaryStorage.IntArrStorage.end()) {
+    // Callers index it by type; whoever changed it in place may have changed its length too.
+    FitLength(found->second, BonusesLength, key);
+    return found->second;
+  }
+  // Each world its own scratch array, so a world's zeros never stand in for another's.
+  std::vector<int>& unkept = _unkeptBonuses[key];
+  unkept.assign(BonusesLength, 0);
+  return unkept;
 }
 
 void PlayerDataSerializer::SaveBonuses(const std::vector<int>& bonuses) {
@@ -92,7 +99,7 @@ void PlayerDataSerializer::SaveBonuses(const std::vector<int>& bonuses) {
 
 void PlayerDataSerializer::ResetBonuses() {
   const std::string key = BonusesKey();
-  _temporaryStorage.IntArrStorage.erase(key);
+  // The cached entry is refilled in place, never erased: callers hold on to it.
   PlayerPrefs::DeleteKey(key);
   PlayerPrefs::Save();
   LoadBonuses();
@@ -199,7 +206,11 @@ void PlayerDataSerializer::Save() {
 }
 
 void PlayerDataSerializer::Reset() {
-  _temporaryStorage = TemporaryStorages{};
+  _temporaryStorage.FloatStorage.clear();
+  _temporaryStorage.IntStorage.clear();
+  // Arrays are zeroed in place rather than dropped (callers hold on to them); zeros are what an
+  // empty cache reads as.
+  for (auto& [key, values] : _temporaryStorage.IntArrStorage) values.assign(values.size(), 0);
   Save();
 }
 
@@ -207,7 +218,7 @@ void PlayerDataSerializer::LoadBonuses() {
   const std::string key = BonusesKey();
   std::vector<int> bonuses = StoredArrays::GetIntArray(key, 0, static_cast<int>(BonusesLength));
   FitLength(bonuses, BonusesLength, key);
-  _temporaryStorage.IntArrStorage[key] = std::move(bonuses);
+  _temporaryStorage.IntArrStorage[key].swap(bonuses);
 }
 
 void PlayerDataSerializer::LoadPlayerExp() { SavePlayerExp(PlayerPrefs::GetFloat(ExpKey(), 0.0f)); }

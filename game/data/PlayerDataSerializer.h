@@ -71,10 +71,11 @@ class PlayerDataSerializer {
   static int GetKeys();
   static void SaveKeys(int keys);
 
-  // The current world's cached upgrade levels themselves: callers may change them in place.
-  // When the world has none cached, 35 zeros that are not kept (the next call hands out fresh
-  // zeros), so a change is lost unless given to SaveBonuses. The reference is good until the
-  // next call that replaces cache entries (Load, Reset, ResetBonuses, LoadWorldDependent).
+  // The current world's cached upgrade levels themselves, always 35 entries (another length is
+  // fitted, error logged): callers may change them in place. When the world has none cached,
+  // that world's own 35 zeros that are not kept (its next call hands out fresh zeros), so a
+  // change is lost unless given to SaveBonuses. The reference stays good for the process: cache
+  // entries are refilled in place, never dropped.
   static std::vector<int>& GetBonuses();
   // An array of another length is kept as 35 entries (error logged).
   static void SaveBonuses(const std::vector<int>& bonuses);
@@ -128,8 +129,8 @@ class PlayerDataSerializer {
   static void LoadPlayerExp();
 
   static inline TemporaryStorages _temporaryStorage;
-  // What GetBonuses and GetHeroesLevel hand out when nothing is cached.
-  static inline std::vector<int> _unkeptBonuses;
+  // What GetBonuses (per world key) and GetHeroesLevel hand out when nothing is cached.
+  static inline std::map<std::string, std::vector<int>, std::less<>> _unkeptBonuses;
   static inline std::vector<int> _unkeptHeroesLevels;
 };
 

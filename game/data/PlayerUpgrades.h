@@ -30,6 +30,12 @@ class PlayerUpgrades {
   int MagicianLevel = 0;
   std::map<PlayerUpgradeType, int> BonusLevels;
 
+  // The mirrored level of `type`, 0 when it has none; reading never adds an entry, so a lookup
+  // every frame leaves the map alone.
+  int BonusLevel(PlayerUpgradeType type) const {
+    const auto found = BonusLevels.find(type);
+    return found != BonusLevels.end() ? found->second : 0;
+  }
   // Every upgrade type back to level 0.
   void ResetBonuses();
   bool CurrentSkinEqual(PlayerSkinType skin) const { return skin == CurrentSkin; }

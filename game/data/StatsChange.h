@@ -26,6 +26,11 @@ struct StatsChange {
     };
   }
 
+  // The largest of the four changes (the figure a talent's icon shows).
+  float GetMaxStatsChangeValue() const {
+    return std::max({DamageChange, HeathChange, AttackSpeedChange, RunSpeedChange});
+  }
+
   void VisitFields(Engine::FieldVisitor& visitor) {
     visitor.Field("DamageChange", DamageChange, Engine::Optional);
     visitor.Field("HeathChange", HeathChange, Engine::Optional);

@@ -41,8 +41,8 @@ void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   RoundFlow::ResetWaveCursor(_levelsConfig, _config);
   if (_config != nullptr) RoundFlow::FallBackToCheckpoint(*_config);
   // Later: every knight holding a landing point is tagged to go with the next level start and
-  // returns its point (with the catapult and knights); the world run's experience is set back
-  // to the reloaded value (with the experience).
+  // returns its point (with the catapult and knights).
+  RoundFlow::ResetExperience(*_world);
 }
 
 }  // namespace Modules::QX::Flow

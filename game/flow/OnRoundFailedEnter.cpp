@@ -61,8 +61,8 @@ void OnRoundFailedEnter::OnEnter() {
   RoundFlow::ReloadRunCache();
   RoundFlow::FallBackToCheckpoint(*_config);
   // Later: every knight holding a landing point is tagged to go with the next level start and
-  // returns its point (with the catapult and knights); the world run's experience is set back
-  // to the reloaded value (with the experience).
+  // returns its point (with the catapult and knights).
+  RoundFlow::ResetExperience(*_world);
   Screens::HideLayer(*_world, Screens::Layers::BonusLayer);
 }
 

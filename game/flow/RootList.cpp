@@ -99,6 +99,12 @@
 #include "game/hero/shots/RicochetProcessing.h"
 #include "game/hero/shots/TripleShotProcessing.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/progression/ChooseBonusUIDecider.h"
+#include "game/progression/CloseBonusLayerUISystem.h"
+#include "game/progression/NewUpgradeProcessing.h"
+#include "game/progression/PlayerGainExperience.h"
+#include "game/progression/PlayerPowerUpChecker.h"
+#include "game/progression/PlayerUpgradesInit.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
@@ -162,7 +168,7 @@ constexpr RootRow kRootList[] = {
     {  7, "DestroyAfterTimeProcessing",                    Build<DestroyAfterTimeProcessing>(),          {}},
     {  8, "ShowBarrelShopUISystem",                        Build<Enemies::ShowBarrelShopUISystem>(),     {}},
     {  9, "CameraInit",                                    Build<CameraInit>(),                          {}},
-    { 10, "PlayerUpgradesInit",                            Later,                                        {}},
+    { 10, "PlayerUpgradesInit",                            Build<Progression::PlayerUpgradesInit>(),     {}},
     { 11, "HeroesLevelInit",                               Later,                                        {}},
     { 12, "SmartCameraFollowProcssing",                    Build<SmartCameraFollowProcssing>(),          {}},
     { 13, "JoystickSystem",                                Build<Joystick::JoystickSystem>(),            kJoystickConfig},
@@ -174,7 +180,7 @@ constexpr RootRow kRootList[] = {
     { 19, "NinjaInit",                                     Later,                                        {}},
     { 20, "PlayerResetPosition",                           Build<Hero::PlayerResetPosition>(),           {}},
     { 21, "UpdatePlayerSkin",                              Build<Hero::UpdatePlayerSkin>(),              {}},
-    { 22, "NewUpgradeProcessing",                          Later,                                        {}},
+    { 22, "NewUpgradeProcessing",                          Build<Progression::NewUpgradeProcessing>(),   {}},
     { 23, "PlayerUpgrade.Systems.OnNewUpgradeSignal",      Later,                                        {}},
     { 24, "TriggeredDamageZoneProcessing",                 Later,                                        {}},
     { 25, "WallAtLevelUpdate",                             Later,                                        {}},
@@ -265,8 +271,8 @@ constexpr RootRow kRootList[] = {
     {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
     {111, "EnemySummonProcessing",                         Build<Enemies::EnemySummonProcessing>(),      {}},
     {112, "NecromancyProcessing",                          Later,                                        {}},
-    {113, "PlayerGainExperience",                          Later,                                        {}},
-    {114, "PlayerPowerUpChecker",                          Later,                                        {}},
+    {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
+    {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
     {115, "InspireTalentProcessing",                       Later,                                        {}},
     {116, "OnFirstKill",                                   Later,                                        {}},
     {117, "OnFirstLadderSpawn",                            Later,                                        {}},
@@ -276,8 +282,8 @@ constexpr RootRow kRootList[] = {
     {121, "BuyBarrelProcessing",                           Build<Enemies::BuyBarrelProcessing>(),        {}},
     {122, "ShowBossTextUISystem",                          Later,                                        {}},
     {123, "UltimateUIShowDecider",                         Later,                                        {}},
-    {124, "ChooseBonusUIDecider",                          Later,                                        {}},
-    {125, "CloseBonusLayerUISystem",                       Later,                                        {}},
+    {124, "ChooseBonusUIDecider",                          Build<Progression::ChooseBonusUIDecider>(),   {}},
+    {125, "CloseBonusLayerUISystem",                       Build<Progression::CloseBonusLayerUISystem>(),{}},
     {126, "SettingsUIProcessing",                          Later,                                        {}},
     {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
     {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},

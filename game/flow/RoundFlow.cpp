@@ -6,6 +6,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
 #include "game/data/PlayerDataSerializer.h"
+#include "game/progression/Components.h"
 #include "game/enemies/Components.h"
 #include "game/rewarded/PlayerReviveUI.h"
 
@@ -24,6 +25,13 @@ void ResetWaveCursor(Data::LevelsConfig* levels, const Data::GameConfig* config)
 void ReloadRunCache() {
   Data::PlayerDataSerializer::ForceSaveHP(Data::PlayerDataSerializer::GetHP());
   Data::PlayerDataSerializer::Load();
+}
+
+void ResetExperience(Engine::Ecs::World& world) {
+  auto& experiences = world.GetPool<Progression::PlayerExperience>();
+  for (const Engine::Ecs::Entity entity : world.Filter<Progression::PlayerExperience>().End()) {
+    experiences.Get(entity) = {Data::PlayerDataSerializer::GetPlayerExp(), -1};
+  }
 }
 
 void FallBackToCheckpoint(const Data::GameConfig& config) {

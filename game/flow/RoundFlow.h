@@ -24,6 +24,10 @@ void ReloadRunCache();
 // saves the progress.
 void FallBackToCheckpoint(const Data::GameConfig& config);
 
+// The run's experience back to what the reloaded cache holds, its level to be worked out again
+// from it (at the next level start).
+void ResetExperience(Engine::Ecs::World& world);
+
 // A lost or abandoned round: every ladder's push bar goes, and every revive screen offers its
 // revive again on the next try. `ladders` is a filter of Ladder.
 void ClearRoundOffers(Engine::Ecs::World& world, Engine::Ecs::Filter& ladders);

@@ -33,7 +33,7 @@ float MaxPlayerHPUpdate::MaxHP(const Data::GameConfig& config, const Data::Playe
                                Data::PlayerUpgrades& upgrades) {
   float max = config.PlayerConfigs.Get(upgrades.CurrentSkin).HP;
   if (upgrades.StatsChanged) max += upgrades.StatsChanged->HeathChange;
-  const int level = upgrades.BonusLevels[Data::PlayerUpgradeType::MoreHP];
+  const int level = upgrades.BonusLevel(Data::PlayerUpgradeType::MoreHP);
   if (level >= 1 && bonuses != nullptr) {
     max *= Data::PlayerUpgradesExtension::GetUpgrade(bonuses->PlayerHPMultiplier, level);
   }

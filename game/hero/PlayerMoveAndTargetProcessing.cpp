@@ -92,7 +92,7 @@ void PlayerMoveAndTargetProcessing::Steer(Engine::Ecs::Entity hero) {
 float PlayerMoveAndTargetProcessing::Speed() const {
   float speed = _config->PlayerConfigs.Get(_upgrades->CurrentSkin).Speed;
   if (_upgrades->StatsChanged) speed += _upgrades->StatsChanged->RunSpeedChange;
-  const int level = _upgrades->BonusLevels[Data::PlayerUpgradeType::IncreaseSpeed];
+  const int level = _upgrades->BonusLevel(Data::PlayerUpgradeType::IncreaseSpeed);
   if (level > 0 && _bonuses != nullptr) {
     speed *= Data::PlayerUpgradesExtension::GetUpgrade(_bonuses->RunningSpeedMultiplier, level);
   }

@@ -6,6 +6,10 @@
 #include "engine/ui/Methods.h"
 #include "game/flow/SoundController.h"
 #include "game/flow/SoundSwitcher.h"
+#include "game/screens/BonusButtonUI.h"
+#include "game/screens/ChooseBonusUI.h"
+#include "game/screens/CloseBonusUI.h"
+#include "game/screens/LevelAndExpUI.h"
 #include "game/screens/StateTransitionButton.h"
 
 namespace Modules::QX::Screens {
@@ -17,12 +21,20 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<StateTransitionButton>();
   Registry::RegisterComponent<Flow::SoundController>();
   Registry::RegisterComponent<Flow::SoundSwitcher>();
+  Registry::RegisterComponent<ChooseBonusUI>();
+  Registry::RegisterComponent<BonusButtonUI>();
+  Registry::RegisterComponent<UpgradeToGameObject>();
+  Registry::RegisterComponent<CloseBonusUI>();
+  Registry::RegisterComponent<LevelAndExpUI>();
 
   // Buttons click through the controller; the settings screen's switch sets the sound.
   using Flow::SoundController;
   Engine::UI::Methods::Register<SoundController>("OnClick", &SoundController::OnClick);
   Engine::UI::Methods::Register<SoundController>("SetSoundEnabled", &SoundController::SetSoundEnabled);
   Engine::UI::Methods::Register<SoundController>("ToggleSound", &SoundController::ToggleSound);
+  // Every showing of the upgrade choice draws anew; the experience widget catches up on show.
+  Engine::UI::Methods::Register<ChooseBonusUI>("ShowUpgrades", &ChooseBonusUI::ShowUpgrades);
+  Engine::UI::Methods::Register<LevelAndExpUI>("OnShow", &LevelAndExpUI::OnShow);
 }
 
 }  // namespace Modules::QX::Screens

@@ -20,12 +20,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ecs/World.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/states/Components.h"
 #include "framework/viewhub/OrvaneView.h"
+#include "game/data/PlayerDataSerializer.h"
 #include "game/enemies/Components.h"
 #include "game/flow/OnNextLevelEnter.h"
 
@@ -170,6 +172,39 @@ TEST_F(BotSession, TheInputPathReceivesTheBotsScriptAndAReplayPlaysTheSameRun) {
 
   played.erase("bot");
   EXPECT_EQ(replayed, played) << "the bot reached the game other than through the pointer";
+}
+
+}  // namespace
+
+namespace {
+
+// The first level-up of a fresh game comes within the first round's kills; the bot takes the
+// free card, buys the others with the videos on offer, and goes on playing.
+constexpr int FramesToTheFirstChoiceAndBack = 60 * 60;
+
+int TakenLevels() {
+  int taken = 0;
+  const std::vector<int>& levels = Modules::QX::Data::PlayerDataSerializer::GetBonuses();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    // The plain wall is every run's, not a pick.
+    if (i != static_cast<std::size_t>(Modules::QX::Data::PlayerUpgradeType::StrongWall)) taken += levels[i];
+  }
+  return taken;
+}
+
+TEST_F(BotSession, PicksTheFreeAndTheRewardedUpgradesAtALevelUpAndPlaysOn) {
+  auto session = Make(true, false);
+  session->Boot();
+  bool picked = false;
+  bool playsOn = false;
+  for (int frame = 0; frame < FramesToTheFirstChoiceAndBack && !playsOn; ++frame) {
+    session->Step();
+    picked = picked || TakenLevels() > 0;
+    playsOn = picked && InPlay() && Engine::Time::TimeScale() > 0.0f && TakenLevels() >= 3;
+  }
+  ASSERT_TRUE(picked) << "no upgrade was picked";
+  EXPECT_TRUE(playsOn) << TakenLevels() << " levels taken; the round did not go on";
+  EXPECT_EQ(session->Summary()["errors"], 0);
 }
 
 }  // namespace

@@ -233,6 +233,37 @@ TEST_F(PlayerDataSerializerTest, StoredArraysOfTheWrongLengthAreReadAndWrittenFu
   EXPECT_EQ(Errors, (std::vector<std::string>{"zd_wall_player_bonuses_1 has 3 entries instead of 35; kept as 35"}));
 }
 
+TEST_F(PlayerDataSerializerTest, HandedOutUpgradeLevelsStayValidAndEachWorldHasItsOwn) {
+  ProgressionInfo::CurrentWorld = 1;
+  Serializer::Load();
+  std::vector<int>& kept = Serializer::GetBonuses();  // as the card draw keeps it between draws
+  kept[3] = 2;
+  Serializer::ResetBonuses();
+  EXPECT_EQ(&Serializer::GetBonuses(), &kept) << "refilled in place, never dropped";
+  EXPECT_EQ(kept, kNoBonuses);
+  kept[3] = 1;
+  Serializer::Reset();
+  EXPECT_EQ(&Serializer::GetBonuses(), &kept);
+  EXPECT_EQ(kept, kNoBonuses);
+  kept[4] = 1;
+  Serializer::Load();
+  EXPECT_EQ(&Serializer::GetBonuses(), &kept);
+
+  // Worlds with nothing cached: a world's zeros are its own.
+  ProgressionInfo::CurrentWorld = 4;
+  std::vector<int>& four = Serializer::GetBonuses();
+  ProgressionInfo::CurrentWorld = 5;
+  std::vector<int>& five = Serializer::GetBonuses();
+  EXPECT_NE(&four, &five);
+
+  // Whoever changed the cached array's length in place: it is read back as 35 entries.
+  ProgressionInfo::CurrentWorld = 1;
+  Errors.clear();
+  kept.resize(40, 7);
+  EXPECT_EQ(Serializer::GetBonuses().size(), 35U);
+  EXPECT_EQ(Errors.size(), 1U);
+}
+
 TEST_F(PlayerDataSerializerTest, StoredHeroOutsideTheHeroesReadsAsTheArcher) {
   const struct {
     int Stored;

@@ -16,6 +16,7 @@
 #include "framework/viewhub/OrvaneView.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
+#include "game/data/PlayerExperienceConfig.h"
 #include "game/enemies/Components.h"
 #include "game/hero/Components.h"
 #include "tests/game/enemies_scenario_Configs.h"
@@ -59,6 +60,10 @@ class EnemyScenario : public RoundTests::RoundScenario {
         level.IsLevelWithBoss = false;
       }
     }
+    // The enemies are watched alone: no level-up pauses the round for the upgrade choice.
+    Data::PlayerExperienceConfig* experience = ScenarioConfigs::Find<Data::PlayerExperienceConfig>();
+    ASSERT_NE(experience, nullptr);
+    experience->ExpToEachLevel = {1000000};
   }
 
   // The loaded tuning row of a kind; enemies copy it when they spawn.

@@ -114,6 +114,12 @@
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/progression/Components.h"
+#include "game/progression/ChooseBonusUIDecider.h"
+#include "game/progression/CloseBonusLayerUISystem.h"
+#include "game/progression/NewUpgradeProcessing.h"
+#include "game/progression/PlayerGainExperience.h"
+#include "game/progression/PlayerPowerUpChecker.h"
+#include "game/progression/PlayerUpgradesInit.h"
 
 namespace {
 
@@ -198,11 +204,13 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {7, Is<DestroyAfterTimeProcessing>},
     {8, Is<Modules::QX::Enemies::ShowBarrelShopUISystem>},
     {9, Is<CameraInit>},
+    {10, Is<Modules::QX::Progression::PlayerUpgradesInit>},
     {12, Is<SmartCameraFollowProcssing>},
     {13, Is<Modules::Joystick::JoystickSystem>},
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
+    {22, Is<Modules::QX::Progression::NewUpgradeProcessing>},
     {34, Is<Modules::QX::Hero::FireShotProcessing>},
     {35, Is<Modules::QX::Hero::PoisonShotProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
@@ -257,8 +265,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
+    {113, Is<Modules::QX::Progression::PlayerGainExperience>},
+    {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
+    {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
+    {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
@@ -295,10 +307,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {7, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AnimationAttackEventSignal>>},
     {8, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::EnemyHittedSignal>>},
     {9, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::AddMoreHPSignal>>},
+    {10, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::HealSignal>>},
     {11, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::WallTouchedSignal>>},
     {12, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::LadderSpawnedSignal>>},
     {13, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BuyBarrelSignal>>},
     {14, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::BulletHittedEnemySignal>>},
+    {15, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::AddMoneySignal>>},
     {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
     {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
     {18, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BarrelShopShowedSignal>>},
@@ -311,6 +325,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
+    {36, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::BonusUIClosedSignal>>},
+    {37, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::UpdateWallSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
     {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
@@ -319,6 +335,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},
     {47, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BossAttackedSignal>>},
     {48, Is<Engine::Ecs::DelHereSystem<LoadingViewHiddenSignal>>},
+    {49, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::PowerUpSignal>>},
     {50, Is<Engine::Ecs::DelHereSystem<ExitGameSignal>>},
 };
 

@@ -8,10 +8,7 @@
 
 namespace Modules::QX::Hero::ShotRoll {
 
-int Level(const Data::PlayerUpgrades& upgrades, Data::PlayerUpgradeType type) {
-  const auto found = upgrades.BonusLevels.find(type);
-  return found != upgrades.BonusLevels.end() ? found->second : 0;
-}
+int Level(const Data::PlayerUpgrades& upgrades, Data::PlayerUpgradeType type) { return upgrades.BonusLevel(type); }
 
 float Chance(const Data::PlayerBonusesConfig& bonuses, const Data::PlayerUpgrades& upgrades,
              Data::PlayerUpgradeType type) {
