@@ -263,6 +263,17 @@ TEST_F(PoisonTest, NothingTicksWhilePausedAndALevelPastTheTableReadsItsLastEntry
   EXPECT_EQ(world.GetPool<Poisoned>().Get(enemy).RemainingTime, left);
 }
 
+TEST_F(PoisonTest, APoisonArchersArrowPoisonsOnceWithTheTowersLevelAndValues) {
+  SetLevel(PlayerUpgradeType::PoisonArcher, 2);
+  const Entity enemy = MakeFoe({0, 0, 10});
+  const Entity arrow = HitBy(enemy);
+  world.GetPool<Hero::PoisonShotTag>().Add(arrow);
+  RunSystems();
+  ASSERT_TRUE(world.GetPool<Poisoned>().Has(enemy)) << "without the hero's own poison upgrade";
+  EXPECT_FLOAT_EQ(world.GetPool<Poisoned>().Get(enemy).Settings.PoisonDamage, Assistants().PoisonSettings[1].PoisonDamage);
+  EXPECT_FALSE(world.GetPool<Hero::PoisonShotTag>().Has(arrow));
+}
+
 TEST_F(PoisonTest, SnowballsCatapultsAndCorpsesAreNeverPoisoned) {
   SetLevel(PlayerUpgradeType::PoisonShot, 1);
   const Entity snowball = MakeFoe({0, 0, 10});
@@ -498,6 +509,18 @@ TEST_F(ElectricTest, AHitPushesTheEnemyBackOverTheSlideAndTakesItOutOfItsFightAn
   // The enemy faces +z, the way it walks; it is pushed the other way.
   EXPECT_NEAR(PositionOf(shooter).z, 10.0f - Bonuses().PushBackStrengths.back(), 1e-4f);
   EXPECT_NEAR(PositionOf(shooter).x, 0.0f, 1e-4f);
+}
+
+TEST_F(ElectricTest, AnElectricArchersArrowPushesWithTheTowersStrength) {
+  SetLevel(PlayerUpgradeType::ElectricArcher, 1);
+  const Entity enemy = MakeFoe({0, 0, 10});
+  const Entity arrow = HitBy(enemy);
+  world.GetPool<Hero::ElectricShotTag>().Add(arrow);
+  RunSystems();
+  EXPECT_FALSE(world.GetPool<Hero::ElectricShotTag>().Has(arrow));
+  EndFrame();
+  FixedSteps(Bonuses().PushBackAnimationTime);
+  EXPECT_NEAR(PositionOf(enemy).z, 10.0f - Assistants().ElectricShots[0], 1e-4f);
 }
 
 TEST_F(ElectricTest, ClimbersBossesFlyersCorpsesAndOtherBulletsPushNothing) {
