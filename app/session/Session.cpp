@@ -112,6 +112,11 @@ void Session::Boot() {
   _runtime->AddHook(Engine::FramePhase::Tweens, [] {
     Engine::Tween::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
   });
+  // Tweens that move bodies (an electric hit's push-back) advance with each fixed step, ahead of
+  // the physics step it feeds; the step only runs on scaled time, so both deltas are the step's.
+  _runtime->AddHook(Engine::FramePhase::Physics, [] {
+    Engine::Tween::Default().FixedUpdate(Engine::Time::FixedDeltaTime(), Engine::Time::FixedDeltaTime());
+  });
   _physics = std::make_unique<Engine::Physics::PhysicsWorld>(_runtime.get());
   InstallEngineHooks(*_runtime, _window != nullptr && _window->HasAudioDevice());
   if (_window != nullptr) {

@@ -21,7 +21,8 @@ void ForEachBelow(Transform& parent, Fn&& fn) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : CloneComponent(other), Duration(other.Duration), Loop(other.Loop), StopAction(other.StopAction) {}
+    : CloneComponent(other), Duration(other.Duration), Loop(other.Loop), StopAction(other.StopAction),
+      StartColor(other.StartColor) {}
 
 ParticleSystem::~ParticleSystem() { Detail::PlayingSystems().Remove(this); }
 
@@ -30,6 +31,7 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
   v.Field("Duration", Duration, Optional);
   v.Field("Loop", Loop, Optional);
   v.Field("StopAction", StopAction, Optional);
+  v.Field("StartColor", StartColor, Optional);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -6,6 +6,8 @@
 // behaviour of its object, Disable deactivates the object, Destroy destroys it.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
@@ -27,6 +29,8 @@ class ParticleSystem : public CloneComponent<ParticleSystem, Component> {
   float Duration = 5.0f;  // seconds of one cycle
   bool Loop = true;
   ParticleSystemStopAction StopAction = ParticleSystemStopAction::None;
+  // The colour its particles are drawn in (the effect's kind reads at a glance without art).
+  glm::vec4 StartColor{1.0f, 0.72f, 0.28f, 1.0f};
 
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem& other);  // a copy starts stopped

@@ -22,7 +22,6 @@ namespace Engine::Render {
 namespace {
 
 // An effect has no look of its own in content: sparks are warm, trails pale, both fading.
-constexpr glm::vec4 SparkColor{1.0f, 0.72f, 0.28f, 1.0f};
 constexpr float SparkSize = 0.15f;
 constexpr float SparkStartRadius = 0.2f;
 constexpr float SparkSpread = 1.2f;  // metres the sparks travel over one cycle
@@ -80,7 +79,7 @@ void DrawList::CollectParticles(glm::vec3 eye) {
     const float phase = system.Duration > 0.0f ? Math::Clamp01(system.GetTime() / system.Duration) : 1.0f;
     const glm::vec3 centre = object->GetTransform().GetPosition();
     const float radius = SparkStartRadius + SparkSpread * phase;
-    glm::vec4 color = SparkColor;
+    glm::vec4 color = system.StartColor;
     color.a = 1.0f - 0.9f * phase;
     for (const glm::vec3& direction : SparkDirections) {
       const glm::mat4 world =

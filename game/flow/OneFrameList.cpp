@@ -10,6 +10,7 @@
 #include "game/flow/ExitTriggered.h"
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
+#include "game/hero/shots/Components.h"
 #include "game/meta/Components.h"
 #include "game/progression/Components.h"
 #include "game/progression/effects/Components.h"

@@ -88,6 +88,16 @@
 #include "game/hero/PlayerTryToShoot.h"
 #include "game/hero/PoolParticlesPrefabs.h"
 #include "game/hero/StunTimerCounter.h"
+#include "game/hero/shots/CritAndHeadshotProcessing.h"
+#include "game/hero/shots/CrossShotProcessing.h"
+#include "game/hero/shots/ElectricShotProcessing.h"
+#include "game/hero/shots/ExplosionShotProcessing.h"
+#include "game/hero/shots/FireShotProcessing.h"
+#include "game/hero/shots/FrostShotProcessing.h"
+#include "game/hero/shots/LifeDrainProcessing.h"
+#include "game/hero/shots/PoisonShotProcessing.h"
+#include "game/hero/shots/RicochetProcessing.h"
+#include "game/hero/shots/TripleShotProcessing.h"
 #include "game/hero/UpdatePlayerSkin.h"
 #include "game/meta/BuyLevelProcessing.h"
 #include "game/meta/BuyTalentProcessing.h"
@@ -202,8 +212,8 @@ constexpr RootRow kRootList[] = {
     { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
     { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},
     { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
-    { 34, "FireShotProcessing",                            Later,                                        {}},
-    { 35, "PoisonShotProcessing",                          Later,                                        {}},
+    { 34, "FireShotProcessing",                            Build<Hero::FireShotProcessing>(),            {}},
+    { 35, "PoisonShotProcessing",                          Build<Hero::PoisonShotProcessing>(),          {}},
     { 36, "FireRingLifetimeProcessing",                    Build<PlayerUpgrade::FireRingLifetimeProcessing>(), {}},
     { 37, "MaxPlayerHPUpdate",                             Build<Hero::MaxPlayerHPUpdate>(),             {}},
     { 38, "PlayerMoveAndTargetProcessing",                 Build<Hero::PlayerMoveAndTargetProcessing>(), {}},
@@ -262,15 +272,15 @@ constexpr RootRow kRootList[] = {
     { 91, "BulletFlyProcessing",                           Build<Hero::BulletFlyProcessing>(),           {}},
     { 92, "BulletHittedProcessing",                        Build<Hero::BulletHittedProcessing>(),        {}},
     { 93, "BulletLandedTracker",                           Build<Hero::BulletLandedTracker>(),           {}},
-    { 94, "TripleShotProcessing",                          Later,                                        {}},
-    { 95, "CrossShotProcessing",                           Later,                                        {}},
+    { 94, "TripleShotProcessing",                          Build<Hero::TripleShotProcessing>(),          {}},
+    { 95, "CrossShotProcessing",                           Build<Hero::CrossShotProcessing>(),           {}},
     { 96, "BulletSpawner",                                 Build<Hero::BulletSpawner>(),                 {}},
-    { 97, "CritAndHeadshotProcessing",                     Later,                                        {}},
-    { 98, "LifeDrainProcessing",                           Later,                                        {}},
-    { 99, "ExplosionShotProcessing",                       Later,                                        {}},
-    {100, "FrostShotProcessing",                           Later,                                        {}},
-    {101, "RicochetProcessing",                            Later,                                        {}},
-    {102, "ElectricShotProcessing",                        Later,                                        {}},
+    { 97, "CritAndHeadshotProcessing",                     Build<Hero::CritAndHeadshotProcessing>(),     {}},
+    { 98, "LifeDrainProcessing",                           Build<Hero::LifeDrainProcessing>(),           {}},
+    { 99, "ExplosionShotProcessing",                       Build<Hero::ExplosionShotProcessing>(),       {}},
+    {100, "FrostShotProcessing",                           Build<Hero::FrostShotProcessing>(),           {}},
+    {101, "RicochetProcessing",                            Build<Hero::RicochetProcessing>(),            {}},
+    {102, "ElectricShotProcessing",                        Build<Hero::ElectricShotProcessing>(),        {}},
     {103, "CannonBulletExplosionProcessing",               Later,                                        {}},
     {104, "AirStrikeProcessing",                           Later,                                        {}},
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},

@@ -98,6 +98,17 @@
 #include "game/hero/PlayerTryToShoot.h"
 #include "game/hero/StunTimerCounter.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/hero/shots/Components.h"
+#include "game/hero/shots/CritAndHeadshotProcessing.h"
+#include "game/hero/shots/CrossShotProcessing.h"
+#include "game/hero/shots/ElectricShotProcessing.h"
+#include "game/hero/shots/ExplosionShotProcessing.h"
+#include "game/hero/shots/FireShotProcessing.h"
+#include "game/hero/shots/FrostShotProcessing.h"
+#include "game/hero/shots/LifeDrainProcessing.h"
+#include "game/hero/shots/PoisonShotProcessing.h"
+#include "game/hero/shots/RicochetProcessing.h"
+#include "game/hero/shots/TripleShotProcessing.h"
 #include "game/meta/BuyLevelProcessing.h"
 #include "game/meta/BuyTalentProcessing.h"
 #include "game/meta/Components.h"
@@ -234,6 +245,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
     {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
+    {34, Is<Modules::QX::Hero::FireShotProcessing>},
+    {35, Is<Modules::QX::Hero::PoisonShotProcessing>},
     {36, Is<Modules::QX::PlayerUpgrade::FireRingLifetimeProcessing>},
     {37, Is<Modules::QX::Hero::MaxPlayerHPUpdate>},
     {38, Is<Modules::QX::Hero::PlayerMoveAndTargetProcessing>},
@@ -275,7 +288,15 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {91, Is<Modules::QX::Hero::BulletFlyProcessing>},
     {92, Is<Modules::QX::Hero::BulletHittedProcessing>},
     {93, Is<Modules::QX::Hero::BulletLandedTracker>},
+    {94, Is<Modules::QX::Hero::TripleShotProcessing>},
+    {95, Is<Modules::QX::Hero::CrossShotProcessing>},
     {96, Is<Modules::QX::Hero::BulletSpawner>},
+    {97, Is<Modules::QX::Hero::CritAndHeadshotProcessing>},
+    {98, Is<Modules::QX::Hero::LifeDrainProcessing>},
+    {99, Is<Modules::QX::Hero::ExplosionShotProcessing>},
+    {100, Is<Modules::QX::Hero::FrostShotProcessing>},
+    {101, Is<Modules::QX::Hero::RicochetProcessing>},
+    {102, Is<Modules::QX::Hero::ElectricShotProcessing>},
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
@@ -352,7 +373,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {37, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::UpdateWallSignal>>},
     {38, Is<Engine::Ecs::DelHereSystem<ExitTriggered>>},
     {39, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::UpdateInZoneDamageDataSignal>>},
-    {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::SpawnFireRingSignal>>},
+    {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},

@@ -101,6 +101,18 @@ TEST_F(ParticlesTest, EachKindStartsAtTheRequestedPointDetachedAndPlaying) {
   }
 }
 
+TEST_F(ParticlesTest, EachShippedKindDrawsInAColourOfItsOwn) {
+  std::vector<glm::vec4> colours;
+  for (const ParticleType type : {ParticleType::Hit, ParticleType::Explosion, ParticleType::Frost, ParticleType::Acid,
+                                  ParticleType::Lightning}) {
+    Request(type);
+    Frame();
+    const glm::vec4 colour = SystemOf(Effects().back()).StartColor;
+    for (const glm::vec4& other : colours) EXPECT_NE(colour, other) << static_cast<int>(type);
+    colours.push_back(colour);
+  }
+}
+
 TEST_F(ParticlesTest, AStoppedEffectIsParkedAndTakenFirstWhileMoreAreMadeOnDemand) {
   Request(ParticleType::Hit);
   Frame();

@@ -116,9 +116,12 @@ TEST_F(DrawListTest, PlayingParticlesAndTrailsShowAsPrimitives) {
   particles.Loop = false;
   particles.Duration = 1.0f;
   EXPECT_EQ(Collect().Size(), 0u);
+  particles.StartColor = {0.2f, 0.9f, 0.3f, 1.0f};
   particles.Play();
   runtime->Frame(0.25f);
   EXPECT_EQ(Collect().Size(), static_cast<std::size_t>(DrawList::SparkCount));
+  const DrawItem spark = Collect().Transparent().front();
+  EXPECT_EQ(glm::vec3(spark.Color), glm::vec3(0.2f, 0.9f, 0.3f)) << "drawn in the effect's own colour, fading";
 
   GameObject& arrow = Engine::SceneManager::GetActiveScene().CreateRoot("Arrow");
   arrow.AddComponent<Engine::Fx::TrailRenderer>().MinVertexDistance = 0.01f;
