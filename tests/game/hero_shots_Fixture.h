@@ -37,7 +37,10 @@ class ShotFixture : public HeroFixture {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     _tuningRoot = pattern;
     fs::create_directories(_tuningRoot / "config");
-    for (const char* file : {"config/player_bonuses.json", "config/player_assistants.json"}) {
+    fs::create_directories(_tuningRoot / "templates");
+    // The upgrade tables name the burning ring's template, so it comes along with them.
+    for (const char* file : {"config/player_bonuses.json", "config/player_assistants.json",
+                             "templates/fire_ring.json"}) {
       fs::copy_file(fs::path(LF_SOURCE_DIR) / "content" / file, _tuningRoot / file);
     }
     _tuning = std::make_unique<Engine::Content::Loader>(_tuningRoot);
