@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
                "Print a line on stdout each time a round ends, the level or a wallet changes; the log "
                "then goes to the data directory only");
   cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  int rounds = 0;
+  cli.add_option("--rounds", rounds, "Stop once this many rounds have ended (won or lost)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--data-dir", dataDir, "Directory of the saved preferences and logs");
   cli.add_option("--content", contentDir, "Content root")->check(CLI::ExistingDirectory);
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     // A window plays in real time until it is closed (or the frame limit); headless runs step a
     // fixed delta so that they repeat exactly.
     for (int i = 0; frames == 0 || i < frames; ++i) {
+      if (rounds > 0 && session.RoundsEnded() >= rounds) break;
       if (!window.PumpEvents()) break;
       window.SetFramePacing(Modules::App::ApplicationSettings::TargetFrameRate,
                             Modules::App::ApplicationSettings::VSyncCount);
