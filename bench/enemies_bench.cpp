@@ -165,6 +165,12 @@ void BM_HeavyWave(benchmark::State& state) {
                             .c_str());
   }
 }
-BENCHMARK(BM_HeavyWave)->ArgName("enemies")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_HeavyWave)
+    ->ArgName("enemies")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The part of a component pool that does not depend on the component type: which entities hold
-// the component and the storage slot each holder uses (entity index -> slot), and the bookkeeping that keeps the world's component counts and the
-// filters in step with every add and removal.
+// the component and the storage slot each holder uses (entity index -> slot), and the
+// bookkeeping that keeps the world's component counts and the filters in step with every add
+// and removal.
 //
 // Slots, not dense positions, address the components: a component never moves while it is on
 // its entity, so references stay valid whatever other entities add or remove.
