@@ -1,10 +1,14 @@
 // The lanternfold executable: reads the flags and runs a session.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "app/bot/InputScript.h"
 #include "app/session/Session.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
@@ -40,12 +44,20 @@ int main(int argc, char** argv) {
   std::string summaryFile;
   std::string rewarded = "rewarded";
   std::string screenshotFile;
+  std::string inputFile;
   cli.add_flag("--headless", headless, "Run without a window, a fixed 1/60 s per frame");
-  cli.add_flag("--bot", bot, "Let the bot play, through the same pointer input a person uses");
+  auto* botFlag = cli.add_flag("--bot", bot, "Let the bot play, through the same pointer input a person uses");
+  cli.add_option("--input", inputFile,
+                 "Play this pointer script (taps, drags, waits) through the bot's pointer; see the README")
+      ->check(CLI::ExistingFile)
+      ->excludes(botFlag);
   cli.add_flag("--report", report,
                "Print a line on stdout each time a round ends, the level or a wallet changes; the log "
                "then goes to the data directory only");
   cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  int rounds = 0;
+  cli.add_option("--rounds", rounds, "Stop once this many rounds have ended (won or lost)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--data-dir", dataDir, "Directory of the saved preferences and logs");
   cli.add_option("--content", contentDir, "Content root")->check(CLI::ExistingDirectory);
@@ -60,6 +72,19 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     cli.exit(e);
     return ExitBadInput;
+  }
+
+  std::optional<Lanternfold::Bot::InputScript> script;
+  if (!inputFile.empty()) {
+    std::ifstream in(inputFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    script = Lanternfold::Bot::InputScript::Parse(text.str(), error);
+    if (!in || !script) {
+      std::cerr << "Bad input script " << inputFile << ": " << (in ? error : "cannot be read") << '\n';
+      return ExitBadInput;
+    }
   }
 
   // The window outlives the session, whose objects draw into it until the end.
@@ -82,10 +107,12 @@ int main(int argc, char** argv) {
   try {
     Lanternfold::Session session(options);
     session.AttachWindow(window);
+    if (script) session.SetPointerSource(&*script);
     session.Boot();
     // A window plays in real time until it is closed (or the frame limit); headless runs step a
     // fixed delta so that they repeat exactly.
     for (int i = 0; frames == 0 || i < frames; ++i) {
+      if (rounds > 0 && session.RoundsEnded() >= rounds) break;
       if (!window.PumpEvents()) break;
       window.SetFramePacing(Modules::App::ApplicationSettings::TargetFrameRate,
                             Modules::App::ApplicationSettings::VSyncCount);
@@ -98,7 +125,17 @@ int main(int argc, char** argv) {
     if (!screenshotFile.empty() && !window.Screenshot(screenshotFile)) {
       Engine::Log::Error("No screenshot: " + screenshotFile + " (a screenshot needs a window)");
     }
-    if (!summaryFile.empty()) session.WriteSummary(summaryFile);
+    if (!summaryFile.empty()) {
+      nlohmann::json summary = session.Summary();
+      if (script) {
+        summary["input"] = {{"buttons_tapped", script->TappedButtons()},
+                            {"buttons_missed", script->MissedButtons()},
+                            {"finished", script->Finished()}};
+      }
+      std::ofstream out(summaryFile, std::ios::trunc);
+      out << summary.dump(2) << '\n';
+      if (!out) Engine::Log::Error("Could not write the summary to " + summaryFile);
+    }
   } catch (const Engine::Content::ContentError& e) {
     std::cerr << "Broken content: " << e.what() << '\n';
     return ExitBadInput;

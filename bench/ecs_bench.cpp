@@ -1,5 +1,11 @@
 // Entity-component-system throughput, reported per entity (items/s, or ns per item from the
 // time column divided by the item count).
+//
+// Figures, ns per entity, Release, one run of five repetitions (medians) on a shared machine:
+//   case                                   before  after
+//   filter over 2 components, 1 exclude      2.7    2.7-2.8
+//   one-frame signal added, then DelHere    37-40  18.3-18.7  (bulk removal, inline filter entry)
+//   create and destroy with 2 components    56-72  44-49
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"

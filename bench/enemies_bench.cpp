@@ -1,14 +1,19 @@
-// A heavy wave on the real content: 300 live enemies walk to the wall, climb it and fight the
-// hero, who keeps shooting at them. The content is copied and changed so that nobody dies: the
-// enemies and the hero get huge health, and level 1 sends six waves of 50 at once. Reports the
-// microseconds of a whole game frame (every game system, physics, animators, tweens) and the heap
-// allocations per steady-state frame. The second case plays the same wave with every upgrade
-// that acts on the field at level 3: the strongest wall, barricades, spike traps, saws, the
-// shield and the blade ring.
+// A heavy wave on the real content: 100, 300 or 1,000 live enemies walk to the wall, climb it
+// and fight the hero, who keeps shooting at them. The content is copied and changed so that
+// nobody dies: the enemies and the hero get huge health, and level 1 sends waves of 50 at once.
+// Reports the microseconds of a whole game frame (every game system, physics, animators, tweens),
+// the same per enemy, and the heap allocations per frame.
+// The last case plays 300 with every upgrade that acts on the field at level 3: the strongest
+// wall, barricades, spike traps, saws, the shield and the blade ring.
+//
+// Frames are measured once the wave has settled: the pools and filters grow while ever more
+// enemies reach the wall for the first time, and that is not the steady state. A measured frame
+// that allocates fails the benchmark.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -37,9 +42,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int WaveCount = 6;
 constexpr int WaveSize = 50;
 constexpr float Unkillable = 1.0e9f;
+// Frames without an allocation that count as settled, and the most frames to wait for them.
+constexpr int SettledFrames = 600;
+constexpr int SettleLimit = 9000;
 
 json Read(const fs::path& file) {
   std::ifstream in(file);
@@ -47,8 +54,8 @@ json Read(const fs::path& file) {
 }
 void Write(const fs::path& file, const json& value) { std::ofstream(file) << value.dump(1); }
 
-fs::path PrepareContent() {
-  const fs::path dir = fs::temp_directory_path() / "lf-bench-enemies-content";
+fs::path PrepareContent(int enemies) {
+  const fs::path dir = fs::temp_directory_path() / ("lf-bench-enemies-content-" + std::to_string(enemies));
   fs::remove_all(dir);
   fs::copy(LF_CONTENT_DIR, dir, fs::copy_options::recursive);
 
@@ -60,7 +67,7 @@ fs::path PrepareContent() {
   json levels = Read(dir / "config/levels.json");
   json waves = json::array();
   const char* lanes[] = {"Left", "Center", "Right"};
-  for (int i = 0; i < WaveCount; ++i) {
+  for (int i = 0; i < enemies / WaveSize; ++i) {
     waves.push_back({{"NextWaveWaitTime", 0}, {"Position", lanes[i % 3]}, {"Type", "Classic"},
                      {"Enemy", "Simple"}, {"SpawnCount", WaveSize}});
   }
@@ -114,10 +121,11 @@ bool TakeFieldUpgrades(Engine::Ecs::World& world) {
 }
 
 void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
+  const int count = static_cast<int>(state.range(0));
   Lanternfold::SessionOptions options;
-  options.DataDir = fs::temp_directory_path() / "lf-bench-enemies";
+  options.DataDir = fs::temp_directory_path() / ("lf-bench-enemies-" + std::to_string(count));
   fs::remove_all(options.DataDir);
-  options.ContentDir = PrepareContent();
+  options.ContentDir = PrepareContent(count);
   options.EchoLog = false;
   Lanternfold::Session session(options);
   session.Boot();
@@ -140,19 +148,33 @@ void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
     return;
   }
   auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
-  for (int i = 0; i < 3600 && live.GetEntitiesCount() < WaveCount * WaveSize; ++i) session.Step();
+  for (int i = 0; i < 3600 && live.GetEntitiesCount() < count; ++i) session.Step();
+  if (live.GetEntitiesCount() < count) {
+    state.SkipWithError(("only " + std::to_string(live.GetEntitiesCount()) + " enemies came").c_str());
+    return;
+  }
   session.Run(600);  // ten seconds: the first ones are at the wall, climbing and fighting
+  const int settleStart = session.Frames();
+  for (int quiet = 0; quiet < SettledFrames && session.Frames() - settleStart < SettleLimit;) {
+    const long before = Lanternfold::Testing::AllocationCount();
+    session.Step();
+    quiet = Lanternfold::Testing::AllocationCount() == before ? quiet + 1 : 0;
+  }
+  state.counters["settled_after_frames"] = session.Frames() - settleStart - SettledFrames;
 
   auto& climbing = world->Filter<Modules::QX::Enemies::Climbing>().End();
   auto& onWall = world->Filter<Modules::QX::Enemies::OnWallTag>().End();
   auto& arrows = world->Filter<Modules::QX::Hero::Bullet>().Exc<Modules::QX::Hero::InPoolTag>().End();
   auto& inZones = world->Filter<Modules::QX::PlayerUpgrade::InZoneDamaging>().End();
   long allocations = 0;
+  long allocatingFrames = 0;
   double enemies = 0.0, climbers = 0.0, fighters = 0.0, flying = 0.0, zoned = 0.0;
   for (auto _ : state) {
     const long before = Lanternfold::Testing::AllocationCount();
     session.Step();
-    allocations += Lanternfold::Testing::AllocationCount() - before;
+    const long made = Lanternfold::Testing::AllocationCount() - before;
+    allocations += made;
+    allocatingFrames += made > 0 ? 1 : 0;
     enemies += live.GetEntitiesCount();
     climbers += climbing.GetEntitiesCount();
     fighters += onWall.GetEntitiesCount();
@@ -166,11 +188,29 @@ void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
   state.counters["arrows"] = flying / frames;
   if (withFieldUpgrades) state.counters["in_zones"] = zoned / frames;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  // Time per enemy: how the frame's cost grows with the wave.
+  state.counters["per_enemy"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  if (allocatingFrames > 0) {
+    state.SkipWithError((std::to_string(allocatingFrames) + " steady-state frames allocated, " +
+                         std::to_string(allocations) + " allocations in all")
+                            .c_str());
+  }
 }
-void BM_HeavyWaveOf300Enemies(benchmark::State& state) { HeavyWave(state, false); }
-BENCHMARK(BM_HeavyWaveOf300Enemies)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+void BM_HeavyWave(benchmark::State& state) { HeavyWave(state, false); }
+BENCHMARK(BM_HeavyWave)
+    ->ArgName("enemies")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 void BM_HeavyWaveWithEveryFieldUpgradeAtLevel3(benchmark::State& state) { HeavyWave(state, true); }
-BENCHMARK(BM_HeavyWaveWithEveryFieldUpgradeAtLevel3)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_HeavyWaveWithEveryFieldUpgradeAtLevel3)
+    ->ArgName("enemies")
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 }  // namespace

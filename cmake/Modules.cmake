@@ -7,6 +7,10 @@ set(LF_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 # optimiser inlines it; they stay on in unoptimised builds, where they are reliable.
 set(LF_OPTIMISED_WARNING_EXCEPTIONS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
     -Wno-stringop-overflow -Wno-stringop-overread -Wno-null-dereference -Wno-mismatched-new-delete)
+# clang (the fuzz build) knows some of GCC's warnings under other names, or not at all.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND LF_OPTIMISED_WARNING_EXCEPTIONS -Wno-unknown-warning-option)
+endif()
 set(LF_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
 
 function(lf_apply_flags target)
@@ -19,6 +23,10 @@ function(lf_apply_flags target)
   if(LF_SANITIZE)
     target_compile_options(${target} PRIVATE ${LF_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(LF_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

@@ -119,6 +119,24 @@ bool BotView::FindTapTarget(TapTarget& out) {
   return false;
 }
 
+bool BotView::FindNamedButton(std::string_view name, TapTarget& out) {
+  for (const ShownScreen& shown : Shown()) {
+    if (shown.Screen == nullptr || shown.Screen->GetGameObject() == nullptr) continue;
+    _buttons.clear();
+    shown.Screen->GetGameObject()->GetComponentsInChildren<Engine::UI::Button>(_buttons);
+    for (Engine::UI::Button* button : _buttons) {
+      if (button->GetGameObject()->GetName() != name) continue;
+      auto* rect = button->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+      if (rect == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+      const glm::vec2 centre = rect->GetWorldRect().Center();
+      if (!ReachableAt(*button, centre)) continue;
+      out = TapTarget{button, centre, IsMoveOnName(name), false};
+      return true;
+    }
+  }
+  return false;
+}
+
 bool BotView::FindTapTargetOn(const Engine::GameObject& screenRoot, std::vector<Engine::UI::Button*>& scratch,
                               TapTarget& out) {
   scratch.clear();

@@ -48,6 +48,9 @@ class BotView {
   // The button to tap on the topmost screen shown that has one; false when none has. A screen
   // above it whose button to move on is not ready yet sets MoveOnWaiting.
   bool FindTapTarget(TapTarget& out);
+  // The button of that object name on a screen shown, where a tap would reach it now (live,
+  // interactable, nothing over its centre); false while there is none.
+  bool FindNamedButton(std::string_view name, TapTarget& out);
   bool FindHero(glm::vec3& out);
   // The nearest (on the ground plane) climbing enemy or raised ladder to `from`.
   bool FindObjective(glm::vec3 from, glm::vec3& out);

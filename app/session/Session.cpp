@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "app/bot/Bot.h"
 #include "app/bot/GameWorld.h"
 #include "app/session/RunObserver.h"
@@ -33,6 +35,19 @@
 #include "framework/uicore/SafeAreaFitter.h"
 #include "framework/uicore/ScreenHistory.h"
 #include "game/Registration.h"
+
+namespace {
+
+// Resident memory from /proc/self/statm (pages), or -1 where there is none.
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  if (!(statm >> size >> resident)) return -1.0;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
 
 namespace Lanternfold {
 
@@ -148,7 +163,12 @@ void Session::Step(float realDelta) {
   ++_frames;
   TrackActiveScene();
   _observer->Observe(Bot::FindGameWorld());
+  if (static_cast<std::size_t>(RoundsEnded()) > _memoryByRound.size()) {
+    if (const double mib = ResidentMiB(); mib >= 0.0) _memoryByRound.push_back(mib);
+  }
 }
+
+int Session::RoundsEnded() const { return _observer->RoundsWon() + _observer->RoundsLost(); }
 
 void Session::Run(int frames) {
   for (int i = 0; i < frames; ++i) Step();
@@ -173,6 +193,7 @@ nlohmann::json Session::Summary() const {
   summary["wallets"] = WalletAmounts();
   summary["kills"] = _observer->Kills();
   summary["rounds"] = {{"won", _observer->RoundsWon()}, {"lost", _observer->RoundsLost()}};
+  summary["memory_mib_by_round"] = _memoryByRound;
   if (_bot != nullptr) summary["bot"] = {{"taps", _bot->Stats().Taps}, {"drags", _bot->Stats().Drags}};
   nlohmann::json screens = nlohmann::json::array();
   for (const auto& shown : Modules::UICore::ScreenHistory::Shown()) screens.push_back({shown.Layer, shown.ID});

@@ -82,6 +82,10 @@ class Session {
   void Run(int frames);
 
   int Frames() const { return _frames; }
+  int RoundsEnded() const;
+  // The process's resident memory when each round ended, in MiB (Linux; empty elsewhere), so
+  // that a long run shows whether memory stays flat.
+  const std::vector<double>& MemoryByRound() const { return _memoryByRound; }
   const Engine::Services::CallLog& SdkLog() const { return *_sdkLog; }
   struct SceneChange {
     int Frame;  // the frame after which the scene was active
@@ -113,6 +117,7 @@ class Session {
   std::vector<SceneChange> _sceneHistory;
   int _frames = 0;
   int _errorsAtStart = 0;
+  std::vector<double> _memoryByRound;
 };
 
 }  // namespace Lanternfold

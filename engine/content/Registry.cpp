@@ -83,6 +83,12 @@ bool Registry::HasComponent(std::string_view typeName) { return Components().con
 
 bool Registry::HasAsset(std::string_view typeName) { return Assets().contains(typeName); }
 
+std::vector<std::string> Registry::AssetTypeNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Assets()) names.push_back(entry.first);
+  return names;
+}
+
 std::string Registry::DisplayName(const Object& object) {
   const auto found = NamesByType().find(std::type_index(typeid(object)));
   if (found != NamesByType().end()) return found->second;

@@ -9,8 +9,10 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
@@ -40,6 +42,8 @@ class Registry {
   static std::unique_ptr<Asset> CreateAsset(std::string_view typeName);
   static bool HasComponent(std::string_view typeName);
   static bool HasAsset(std::string_view typeName);
+  // Every registered asset type name, sorted (for tools that try each type).
+  static std::vector<std::string> AssetTypeNames();
 
   // The registered name of an object's dynamic type; for unregistered types its GetTypeName(),
   // else the compiler's (demangled) name. Used to say what a reference actually points at.

@@ -17,9 +17,7 @@ class DelHereSystem final : public ISystem {
 
   void Run(Systems& systems) override {
     (void)systems;
-    for (const Entity e : *_holders) {
-      _pool->Del(e);
-    }
+    _pool->DelAll(*_holders);
   }
 
  private:

@@ -6,8 +6,16 @@
 #include <utility>
 
 #include "engine/ecs/PoolBase.h"
+#include "engine/ecs/World.h"
 
 namespace Engine::Ecs {
+
+namespace {
+
+// The first room a filter's member list takes: enough for most filters to never grow twice.
+constexpr std::size_t kMembersRoom = 256;
+
+}  // namespace
 
 Filter::Iterator::Iterator(const Filter* filter)
     : _filter(filter), _end(static_cast<int>(filter->_members.size())) {
@@ -33,8 +41,15 @@ Filter::Iterator& Filter::Iterator::operator=(const Iterator& other) {
 
 Filter::Iterator::~Iterator() { --_filter->_passes; }
 
+// Room is taken at once: a filter whose first member comes in the middle of play must not
+// allocate then.
 Filter::Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> exclude)
-    : _world(world), _include(std::move(include)), _exclude(std::move(exclude)) {}
+    : _world(world),
+      _include(std::move(include)),
+      _exclude(std::move(exclude)),
+      _positions(std::max(world.GetIndexCount() * 2, std::size_t{64}), -1) {
+  _members.reserve(kMembersRoom);
+}
 
 Filter::~Filter() { assert(_passes == 0 && "a filter was destroyed during a pass over it"); }
 
@@ -69,47 +84,32 @@ Entity Filter::At(int index) const {
   return _members[static_cast<std::size_t>(index)];
 }
 
-bool Filter::MatchesBesides(Entity e, const IPool* known) const {
-  for (const IPool* pool : _include) {
-    if (pool != known && !pool->Has(e)) {
-      return false;
-    }
-  }
-  for (const IPool* pool : _exclude) {
-    if (pool != known && pool->Has(e)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void Filter::Enter(Entity e) {
-  assert(!Contains(e));
+void Filter::EnterGrowing(Entity e) {
   // Bounds the holes left by churn in a filter that nobody iterates.
   if (_passes == 0 && _holes > 0 && static_cast<std::size_t>(_holes) * 2 >= _members.size()) {
     Compact();
   }
   const auto index = static_cast<std::size_t>(e);
   if (index >= _positions.size()) {
-    _positions.resize(std::max({index + 1, _positions.size() * 2, std::size_t{64}}), -1);
+    _positions.resize(
+        std::max({index + 1, _positions.size() * 2, _world.GetIndexCount() * 2, std::size_t{64}}), -1);
+  }
+  if (_members.size() == _members.capacity()) {
+    _members.reserve(std::max(_members.capacity() * 2, kMembersRoom));
   }
   _positions[index] = static_cast<int>(_members.size());
   _members.push_back(e);
 }
 
-void Filter::Leave(Entity e) {
-  if (!Contains(e)) {
-    return;
+void Filter::LeaveAll() {
+  assert(_passes == 0);
+  for (const Entity e : _members) {
+    if (e != NullEntity) {
+      _positions[static_cast<std::size_t>(e)] = -1;
+    }
   }
-  const auto index = static_cast<std::size_t>(e);
-  const auto position = static_cast<std::size_t>(_positions[index]);
-  _positions[index] = -1;
-  if (_passes == 0 && position + 1 == _members.size()) {
-    _members.pop_back();
-    return;
-  }
-  _members[position] = NullEntity;
-  ++_holes;
+  _members.clear();
+  _holes = 0;
 }
 
 void Filter::Compact() const {

@@ -9,12 +9,14 @@
 // pass over the same filter.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <span>
 #include <vector>
 
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/PoolBase.h"
 
 namespace Engine::Ecs {
 
@@ -80,13 +82,30 @@ class Filter {
 
   bool Matches(Entity e) const { return MatchesBesides(e, nullptr); }
   // As Matches, taking for granted that `known` is settled (its pool just changed for e).
-  bool MatchesBesides(Entity e, const IPool* known) const;
+  // Inline, with Enter and Leave, because every add and removal of a component runs them.
+  bool MatchesBesides(Entity e, const IPool* known) const {
+    for (const IPool* pool : _include) {
+      if (pool != known && !pool->Has(e)) {
+        return false;
+      }
+    }
+    for (const IPool* pool : _exclude) {
+      if (pool != known && pool->Has(e)) {
+        return false;
+      }
+    }
+    return true;
+  }
   bool Contains(Entity e) const {
     return e >= 0 && static_cast<std::size_t>(e) < _positions.size() && _positions[e] >= 0;
   }
   void Enter(Entity e);
   void Leave(Entity e);  // no-op for an entity that is not a member
+  // Every member leaves at once (a pool of an included type was emptied); no pass may be open.
+  void LeaveAll();
   void Compact() const;
+  // Enter's rare path: squeezes holes out, or makes room.
+  void EnterGrowing(Entity e);
 
   World& _world;
   std::vector<IPool*> _include;
@@ -97,5 +116,31 @@ class Filter {
   mutable int _holes = 0;
   mutable int _passes = 0;  // live iterators
 };
+
+inline void Filter::Enter(Entity e) {
+  assert(!Contains(e));
+  const auto index = static_cast<std::size_t>(e);
+  if (_holes > 0 || index >= _positions.size() || _members.size() == _members.capacity()) {
+    EnterGrowing(e);
+    return;
+  }
+  _positions[index] = static_cast<int>(_members.size());
+  _members.push_back(e);
+}
+
+inline void Filter::Leave(Entity e) {
+  if (!Contains(e)) {
+    return;
+  }
+  const auto index = static_cast<std::size_t>(e);
+  const auto position = static_cast<std::size_t>(_positions[index]);
+  _positions[index] = -1;
+  if (_passes == 0 && position + 1 == _members.size()) {
+    _members.pop_back();
+    return;
+  }
+  _members[position] = NullEntity;
+  ++_holes;
+}
 
 }  // namespace Engine::Ecs

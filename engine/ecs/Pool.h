@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -26,7 +27,7 @@ class Pool final : public IPool {
   static_assert(std::is_default_constructible_v<T>, "components are default-constructed");
 
  public:
-  explicit Pool(World& world) : IPool(world, Detail::TypeIndex<T>()) {}
+  explicit Pool(World& world) : IPool(world, Detail::TypeIndex<T>(), AutoResettable<T>) {}
 
   T& Add(Entity e) {
     assert(!Has(e) && "the entity already has this component");
@@ -76,6 +77,14 @@ class Pool final : public IPool {
       T::AutoReset(component);
     } else if constexpr (!kTag) {
       component = T{};
+    }
+  }
+
+  void ResetSlots(std::span<const int> slots) override {
+    if constexpr (!kTag) {
+      for (const int slot : slots) {
+        ResetSlot(slot);
+      }
     }
   }
 

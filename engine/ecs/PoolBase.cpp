@@ -1,6 +1,10 @@
 // Membership bookkeeping shared by every pool. The order inside Del matters: the component
 // leaves the entity and every filter first, so that a reset hook sees the world as it will be;
 // its slot is recycled only after the hook, so that the hook's own adds cannot land on it.
+//
+// DelAll takes a shortcut where nothing can watch the steps in between (no reset hook, no pass
+// open over a filter that loses members): every filter that includes the type is emptied in one
+// sweep instead of member by member, and the resets run together at the end.
 #include "engine/ecs/PoolBase.h"
 
 #include <algorithm>
@@ -11,7 +15,8 @@
 
 namespace Engine::Ecs {
 
-IPool::IPool(World& world, int typeIndex) : _world(world), _typeIndex(typeIndex) {}
+IPool::IPool(World& world, int typeIndex, bool resetHook)
+    : _world(world), _typeIndex(typeIndex), _resetHook(resetHook) {}
 
 IPool::~IPool() = default;
 
@@ -19,20 +24,23 @@ int IPool::Attach(Entity e) {
   assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
   const auto index = static_cast<std::size_t>(e);
   if (index >= _sparse.size()) {
-    _sparse.resize(std::max({index + 1, _sparse.size() * 2, std::size_t{64}}), -1);
+    _sparse.resize(
+        std::max({index + 1, _sparse.size() * 2, _world.GetIndexCount() * 2, std::size_t{64}}), -1);
   }
   int slot;
   if (_freeSlots.empty()) {
     slot = _slotCount++;
-    _denseOfSlot.push_back(0);
+    // Room for every slot to be free at once, taken now rather than in a later removal.
+    if (_freeSlots.capacity() < static_cast<std::size_t>(_slotCount)) {
+      _freeSlots.reserve(std::max(_freeSlots.capacity() * 2, std::size_t{64}));
+    }
     OnNewSlot(slot);
   } else {
     slot = _freeSlots.back();
     _freeSlots.pop_back();
   }
   _sparse[index] = slot;
-  _denseOfSlot[static_cast<std::size_t>(slot)] = static_cast<int>(_dense.size());
-  _dense.push_back(e);
+  ++_count;
   _world.OnComponentAdded(e);
 
   for (Filter* filter : _includedBy) {
@@ -52,14 +60,8 @@ void IPool::Del(Entity e) {
   }
   const auto index = static_cast<std::size_t>(e);
   const int slot = _sparse[index];
-  const int position = _denseOfSlot[static_cast<std::size_t>(slot)];
-  const Entity last = _dense.back();
-  if (last != e) {
-    _dense[static_cast<std::size_t>(position)] = last;
-    _denseOfSlot[static_cast<std::size_t>(_sparse[static_cast<std::size_t>(last)])] = position;
-  }
-  _dense.pop_back();
   _sparse[index] = -1;
+  --_count;
   _world.OnComponentRemoved(e);
 
   for (Filter* filter : _includedBy) {
@@ -75,6 +77,43 @@ void IPool::Del(Entity e) {
   ResetSlot(slot);
   _freeSlots.push_back(slot);
   _world.FreeIfEmpty(e, gen);
+}
+
+void IPool::DelAll(const Filter& holders) {
+  assert(holders._include.size() == 1 && holders._include[0] == this && holders._exclude.empty() &&
+         "DelAll takes the filter over the pool's type alone");
+  if (_count == 0) {
+    return;
+  }
+  const bool watched =
+      _resetHook || std::any_of(_includedBy.begin(), _includedBy.end(),
+                                [](const Filter* filter) { return filter->_passes > 0; });
+  if (watched) {
+    for (const Entity e : holders) {
+      Del(e);
+    }
+    return;
+  }
+  const std::size_t firstFreed = _freeSlots.size();
+  for (const Entity e : holders._members) {
+    if (e == NullEntity) {
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(e);
+    _freeSlots.push_back(_sparse[index]);
+    _sparse[index] = -1;
+    for (Filter* filter : _excludedBy) {
+      if (filter->MatchesBesides(e, this)) {
+        filter->Enter(e);
+      }
+    }
+    _world.OnComponentRemovedUnwatched(e);
+  }
+  _count = 0;
+  for (Filter* filter : _includedBy) {
+    filter->LeaveAll();
+  }
+  ResetSlots(std::span<const int>(_freeSlots).subspan(firstFreed));
 }
 
 }  // namespace Engine::Ecs

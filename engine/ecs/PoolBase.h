@@ -1,13 +1,14 @@
 // The part of a component pool that does not depend on the component type: which entities hold
-// the component (a sparse set over entity indexes with a dense list of holders), the storage
-// slot each holder uses, and the bookkeeping that keeps the world's component counts and the
-// filters in step with every add and removal.
+// the component and the storage slot each holder uses (entity index -> slot), and the
+// bookkeeping that keeps the world's component counts and the filters in step with every add
+// and removal.
 //
 // Slots, not dense positions, address the components: a component never moves while it is on
 // its entity, so references stay valid whatever other entities add or remove.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/ecs/Entity.h"
@@ -26,13 +27,18 @@ class IPool {
   // No-op when absent. The reset hook runs after the component has left the entity and every
   // filter; an entity left with no component is destroyed.
   void Del(Entity e);
-  int Count() const { return static_cast<int>(_dense.size()); }
+  // Removes the component from every holder, in the order `holders` lists them; `holders` is the
+  // filter over this component alone. As Del for each in turn, only cheaper: one-frame signals
+  // leave this way by the thousand every frame.
+  void DelAll(const Filter& holders);
+  int Count() const { return _count; }
   World& GetWorld() { return _world; }
   const World& GetWorld() const { return _world; }
   int GetTypeIndex() const { return _typeIndex; }
 
  protected:
-  IPool(World& world, int typeIndex);
+  // `resetHook`: the type has a reset hook, which may touch the world while it runs.
+  IPool(World& world, int typeIndex, bool resetHook);
 
   // Gives e a slot, counts the component on the entity and updates the filters; returns the slot.
   int Attach(Entity e);
@@ -42,15 +48,17 @@ class IPool {
   virtual void OnNewSlot(int slot) = 0;
   // The component in this slot has just left its entity: run the hook or clear it.
   virtual void ResetSlot(int slot) = 0;
+  // The same for many slots at once, for a type without a reset hook.
+  virtual void ResetSlots(std::span<const int> slots) = 0;
 
  private:
   friend class World;
 
   World& _world;
   const int _typeIndex;
+  const bool _resetHook;
   std::vector<int> _sparse;       // entity -> slot, -1 when absent
-  std::vector<Entity> _dense;     // holders; order carries no meaning (swap-removed)
-  std::vector<int> _denseOfSlot;  // slot -> position of its holder in _dense
+  int _count = 0;  // holders
   std::vector<int> _freeSlots;
   int _slotCount = 0;
   std::vector<Filter*> _includedBy;  // filters that require this component

@@ -42,6 +42,9 @@ class World {
                : 0;
   }
   int GetComponentsCount(Entity e) const;  // 0 for an entity that is not alive
+  // Entity indexes in use or free. Per-entity tables that grow take twice this many rows at
+  // once, so that they do not grow again and again one frame after another as a world fills.
+  std::size_t GetIndexCount() const { return _entities.size(); }
 
   template <class T>
   Pool<T>& GetPool();
@@ -83,6 +86,12 @@ class World {
 
   void OnComponentAdded(Entity e) { ++_entities[static_cast<std::size_t>(e)].ComponentsCount; }
   void OnComponentRemoved(Entity e) { --_entities[static_cast<std::size_t>(e)].ComponentsCount; }
+  // A removal that no hook follows: frees the entity at once when that was its last component.
+  void OnComponentRemovedUnwatched(Entity e) {
+    if (--_entities[static_cast<std::size_t>(e)].ComponentsCount == 0) {
+      FreeEntity(e);
+    }
+  }
   // After a removal's hook: frees the entity if it is still the same one and now empty.
   void FreeIfEmpty(Entity e, int gen) {
     if (IsEntityAlive(e) && _entities[static_cast<std::size_t>(e)].Gen == gen &&

@@ -51,7 +51,15 @@ void AdsSdk::HideBanner() { _log.Write({{"api", "banner_hide"}}); }
 
 bool AdsSdk::IsRewardedVideoAvailable(std::string_view placement) {
   const bool available = _settings.OutcomeFor(placement) != RewardedOutcome::NoVideo;
-  _log.Write({{"api", "rewarded_available"}, {"placement", placement}, {"available", available}});
+  // The game asks every frame while an offer shows: only a new answer is worth a line.
+  auto known = _lastAvailable.find(placement);
+  if (known == _lastAvailable.end()) {
+    known = _lastAvailable.emplace(std::string(placement), !available).first;
+  }
+  if (known->second != available) {
+    known->second = available;
+    _log.Write({{"api", "rewarded_available"}, {"placement", placement}, {"available", available}});
+  }
   return available;
 }
 

@@ -65,8 +65,9 @@ class AdsSdk {
   // Logs {"api":"banner_hide"}.
   void HideBanner();
 
-  // Logs {"api":"rewarded_available","placement":...,"available":...}. A video is available
-  // unless the placement's outcome is NoVideo; an empty placement asks about the default.
+  // A video is available unless the placement's outcome is NoVideo; an empty placement asks
+  // about the default. Logs {"api":"rewarded_available","placement":...,"available":...} on a
+  // placement's first ask and whenever its answer differs from the one logged before.
   bool IsRewardedVideoAvailable(std::string_view placement = {});
   // Logs {"api":"rewarded_show","placement":...}. onFinished (if any) receives true when the
   // reward was earned and false otherwise, exactly once, at the time the settings choose.
@@ -98,6 +99,7 @@ class AdsSdk {
   std::map<int, std::unique_ptr<AnalyticsLevel>> _levels;
   std::vector<Pending> _pending;
   std::vector<Pending> _delivering;  // kept between frames so that Update does not allocate
+  std::map<std::string, bool, std::less<>> _lastAvailable;  // the answer last logged, by placement
 };
 
 }  // namespace Engine::Services

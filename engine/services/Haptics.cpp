@@ -5,8 +5,9 @@ namespace Engine::Services {
 
 Haptics::Haptics(CallLog& log) : _log(log) {}
 
-void Haptics::PlayPreset(std::string_view preset) { _log.Write({{"api", "haptic"}, {"preset", preset}}); }
+// Text-only entries: a pulse comes with many hits, so these must not allocate.
+void Haptics::PlayPreset(std::string_view preset) { _log.WriteFields({{"api", "haptic"}, {"preset", preset}}); }
 
-void Haptics::Vibrate() { _log.Write({{"api", "vibrate"}}); }
+void Haptics::Vibrate() { _log.WriteFields({{"api", "vibrate"}}); }
 
 }  // namespace Engine::Services

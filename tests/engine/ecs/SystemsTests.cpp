@@ -206,6 +206,57 @@ TEST(EcsSystems, SignalMadeBetweenRunsIsSeenByTheWholeNextRun) {
   EXPECT_FALSE(world.GetPool<Signal>().Has(kept));
 }
 
+struct Payload {
+  int Value = 7;
+  std::vector<int> Items;
+};
+
+// The bulk removal of a one-frame type: every filter over it empties, the values are reset for
+// the next holders, freed entities are recycled in entry order, and a pass open over one of its
+// filters makes it go entity by entity, so the pass still skips those that left.
+TEST(EcsSystems, OneFrameRemovalKeepsFiltersCountsAndValuesStraight) {
+  World world;
+  Systems systems(world);
+  systems.DelHere<Payload>();
+  systems.Init();
+  auto& payloads = world.GetPool<Payload>();
+  Filter& kept = world.Filter<Payload, Keeper>().End();
+  Filter& loose = world.Filter<Keeper>().Exc<Payload>().End();
+  std::vector<Entity> e;
+  for (int i = 0; i < 4; ++i) {
+    e.push_back(world.NewEntity());
+  }
+  for (const int i : {2, 3, 0, 1}) {
+    payloads.Add(e[static_cast<std::size_t>(i)]) = {i, {i, i}};
+  }
+  world.GetPool<Keeper>().Add(e[1]);
+  world.GetPool<Keeper>().Add(e[3]);
+
+  systems.Run();
+  EXPECT_EQ(payloads.Count(), 0);
+  EXPECT_EQ(kept.GetEntitiesCount(), 0);
+  EXPECT_EQ(loose.GetRawEntities().size(), 2U);
+  EXPECT_EQ(loose[0], e[3]);  // entered the exclusion in the order it was added, not by index
+  EXPECT_EQ(loose[1], e[1]);
+  EXPECT_FALSE(world.IsEntityAlive(e[0]));
+  EXPECT_TRUE(world.IsEntityAlive(e[1]));
+  EXPECT_EQ(world.NewEntity(), e[0]);  // freed 2 then 0: the last freed comes back first
+
+  for (const Entity holder : {e[1], e[3]}) {
+    EXPECT_EQ(payloads.Add(holder).Value, 7);
+    EXPECT_TRUE(payloads.Get(holder).Items.empty());
+  }
+  std::vector<Entity> visited;
+  for (const Entity holder : world.Filter<Payload>().End()) {
+    visited.push_back(holder);
+    payloads.DelAll(world.Filter<Payload>().End());
+  }
+  EXPECT_EQ(visited, (std::vector<Entity>{e[1]}));
+  EXPECT_EQ(payloads.Count(), 0);
+  EXPECT_EQ(kept.GetEntitiesCount(), 0);
+  EXPECT_EQ(loose.GetEntitiesCount(), 2);
+}
+
 struct Mark {};
 
 // A one-frame component whose hook passes it on to another entity.
