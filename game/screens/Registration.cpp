@@ -6,7 +6,14 @@
 #include "engine/ui/Methods.h"
 #include "game/flow/SoundController.h"
 #include "game/flow/SoundSwitcher.h"
+#include "game/screens/HeroProgressBarConfig.h"
+#include "game/screens/HeroScreen.h"
+#include "game/screens/HeroStats.h"
+#include "game/screens/ProgressBar.h"
+#include "game/screens/PulseAnimation.h"
 #include "game/screens/StateTransitionButton.h"
+#include "game/screens/TalentIcon.h"
+#include "game/screens/TalentsPopup.h"
 
 namespace Modules::QX::Screens {
 
@@ -17,6 +24,18 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<StateTransitionButton>();
   Registry::RegisterComponent<Flow::SoundController>();
   Registry::RegisterComponent<Flow::SoundSwitcher>();
+
+  // The hero and talents screens.
+  Registry::RegisterAsset<PlayerHeroes::HeroProgressBarConfig>();
+  Registry::RegisterComponent<PlayerHeroes::HeroScreen>();
+  Registry::RegisterComponent<PlayerHeroes::HeroStats>();
+  Registry::RegisterComponent<PlayerHeroes::ProgressBar>();
+  Registry::RegisterComponent<PlayerHeroes::PulseAnimation>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentIcon>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentsPopup>();
+  Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("OnShow", &PlayerHeroes::HeroScreen::OnShow);
+  Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("TryUpLevel", &PlayerHeroes::HeroScreen::TryUpLevel);
+  Engine::UI::Methods::Register<PlayerHeroes::HeroStats>("OnShow", &PlayerHeroes::HeroStats::OnShow);
 
   // Buttons click through the controller; the settings screen's switch sets the sound.
   using Flow::SoundController;
