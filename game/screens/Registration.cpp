@@ -11,9 +11,11 @@
 #include "game/screens/HeroStats.h"
 #include "game/screens/ProgressBar.h"
 #include "game/screens/PulseAnimation.h"
+#include "game/screens/RankProgressUI.h"
 #include "game/screens/StateTransitionButton.h"
 #include "game/screens/TalentIcon.h"
 #include "game/screens/TalentsPopup.h"
+#include "game/screens/TalentsUI.h"
 
 namespace Modules::QX::Screens {
 
@@ -33,6 +35,10 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<PlayerHeroes::PulseAnimation>();
   Registry::RegisterComponent<PlayerTalents::UI::TalentIcon>();
   Registry::RegisterComponent<PlayerTalents::UI::TalentsPopup>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentsUI>();
+  Registry::RegisterComponent<PlayerTalents::UI::RankProgressUI>();
+  Engine::UI::Methods::Register<PlayerTalents::UI::TalentsUI>("ShowView", &PlayerTalents::UI::TalentsUI::ShowView);
+  Engine::UI::Methods::Register<PlayerTalents::UI::RankProgressUI>("OnShow", &PlayerTalents::UI::RankProgressUI::OnShow);
   Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("OnShow", &PlayerHeroes::HeroScreen::OnShow);
   Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("TryUpLevel", &PlayerHeroes::HeroScreen::TryUpLevel);
   Engine::UI::Methods::Register<PlayerHeroes::HeroStats>("OnShow", &PlayerHeroes::HeroStats::OnShow);
