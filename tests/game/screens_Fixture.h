@@ -48,9 +48,9 @@ inline constexpr int TalentsScreen = 9;
 
 class LobbyScreens : public RoundTests::RoundScenario {
  protected:
-  void StartInLobby(int coins, int rankExp = 0) {
+  void StartInLobby(int coins, int rankExp = 0, int wave = 1) {
     Engine::Prefs::PlayerPrefs::SetInt(Modules::QX::Flow::OnNextLevelEnter::SAVE_KEY, 1);
-    PrepareProgress(1, 1);
+    PrepareProgress(1, wave);
     Engine::Prefs::PlayerPrefs::SetInt("c_wallet_0", coins);
     Modules::QX::Data::PlayerDataSerializer::SavePlayerRankExp(rankExp);
     Start();
