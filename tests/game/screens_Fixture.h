@@ -93,7 +93,10 @@ class LobbyScreens : public RoundTests::RoundScenario {
     if (rect == nullptr || button == nullptr) return false;
     const glm::vec2 point = rect->GetWorldRect().Center();
     Engine::UI::Graphic* hit = Engine::UI::EventSystem::Current().Raycast(point);
-    if (hit == nullptr || hit->GetGameObject()->GetComponentInParent<Engine::UI::Button>() != button) return false;
+    if (hit == nullptr || hit->GetGameObject()->GetComponentInParent<Engine::UI::Button>() != button) {
+      ADD_FAILURE() << "a tap on " << path << " at " << point.x << "," << point.y << " reaches " << (hit ? hit->GetGameObject()->GetName() : "none");
+      return false;
+    }
     _finger.Tap(point);
     Step(2 + settle);
     return true;
