@@ -3,6 +3,7 @@
 // without the coins or the rank nothing changes.
 #include <gtest/gtest.h>
 
+#include "game/data/PlayerHeroesConfig.h"
 #include "game/screens/ProgressBar.h"
 #include "tests/game/screens_Fixture.h"
 
@@ -96,6 +97,21 @@ TEST_F(HeroScreenScenario, AHeroAtTheTopReadsInAFuture) {
   EXPECT_TRUE(Active(MainLayer, HeroesScreen, "Upgrade/Progression"));
   ASSERT_TRUE(TapHeroes("Upgrade"));
   EXPECT_EQ(Coins(), 100000);
+}
+
+// A stored hero the carousel does not hold opens the screen on Archer, and paging goes on from
+// Archer's place in the order.
+TEST_F(HeroScreenScenario, AStoredHeroOutsideTheOrderOpensOnArcher) {
+  StartInLobby(/*coins=*/0);
+  auto* heroes = ScenarioConfigs::Find<Modules::QX::Data::PlayerHeroesConfig>();
+  ASSERT_NE(heroes, nullptr);
+  heroes->SkinOrder = {PlayerSkinType::Ninja, PlayerSkinType::Archer, PlayerSkinType::Magician};
+  Upgrades().CurrentSkin = PlayerSkinType::StormTrooper;
+  Open();
+  EXPECT_EQ(Name(), "Archer");
+  EXPECT_EQ(Upgrades().CurrentSkin, PlayerSkinType::Archer) << "equipped as shown";
+  ASSERT_TRUE(TapHeroes("RightArrow"));
+  EXPECT_EQ(Name(), "Magician");
 }
 
 // The track's styling for a hero's level: the steps before the level are owned, the next one is

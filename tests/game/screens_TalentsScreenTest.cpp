@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Slider.h"
+#include "game/data/PlayerHeroesConfig.h"
 #include "game/screens/RankProgressUI.h"
 #include "game/screens/TalentIcon.h"
 #include "tests/game/screens_Fixture.h"
@@ -127,6 +128,23 @@ TEST_F(TalentsScreenScenario, TheRankBarStandsFullAtTheTopRank) {
   EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f);
   EXPECT_EQ(Text(MainLayer, TalentsScreen, "Rank/Bar/Exp"), "Max Rank");
   EXPECT_EQ(Text(MainLayer, TalentsScreen, "Rank/Number/Label"), "20");
+}
+
+// A content without rank talents: every rank row stands empty with its number, and buying the
+// main list still refreshes the tree.
+TEST_F(TalentsScreenScenario, NoRankTalentsLeavesEveryRankRowEmpty) {
+  StartInLobby(/*coins=*/1000);
+  auto* heroes = ScenarioConfigs::Find<Modules::QX::Data::PlayerHeroesConfig>();
+  ASSERT_NE(heroes, nullptr);
+  heroes->RankTalents.Upgrades.clear();
+  Open();
+  EXPECT_EQ(Text(MainLayer, TalentsScreen, Rank1 + "/RankBack/Number"), "1");
+  EXPECT_EQ(Text(MainLayer, TalentsScreen, "Tree/Content/Root/Row4/RankBack/Number"), "2");
+  EXPECT_FALSE(Active(MainLayer, TalentsScreen, "Tree/Content/Root/Row4/Back"));
+  ASSERT_TRUE(TapTalent(Main0));
+  ASSERT_TRUE(Buy());
+  EXPECT_EQ(LastMain(), 0);
+  EXPECT_EQ(StatusOf(Main1), Status::Available);
 }
 
 // The bar's share, and the top rank where no next threshold exists.
