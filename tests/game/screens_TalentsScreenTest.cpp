@@ -75,6 +75,8 @@ TEST_F(TalentsScreenScenario, ARankTalentWaitsForEveryMainTalentOfTheLowerRanks)
   PlayerDataSerializer::SavePlayerLastBoughtTalentIndex(1);
   StartInLobby(/*coins=*/950, /*rankExp=*/100);  // rank 2
   Open();
+  EXPECT_EQ(StatusOf(Main0), Status::Activated) << "owned from the store";
+  EXPECT_EQ(StatusOf(Main1), Status::Activated);
   EXPECT_EQ(StatusOf(Main2), Status::Available);
   EXPECT_EQ(StatusOf(RankTalent0), Status::NotAvailable) << "the main talent of rank 2 comes first";
   ASSERT_TRUE(TapTalent(RankTalent0));
