@@ -68,7 +68,9 @@ PointerSample Bot::Steer() {
 
 PointerSample Bot::Tap() {
   TapTarget target;
-  if (_cooldown > 0 || !_view.FindTapTarget(target)) {
+  _shopping.Watch(_view);
+  const bool shopping = _cooldown == 0 && _shopping.Next(_view, target);
+  if (_cooldown > 0 || (!shopping && !_view.FindTapTarget(target))) {
     _candidate = nullptr;
     return Lift();
   }
@@ -87,6 +89,7 @@ PointerSample Bot::Tap() {
   _waitedFrames = 0;
   _tapUpPending = true;
   ++_stats.Taps;
+  if (shopping) _shopping.Tapped();
   Engine::Log::Info("Bot: taps " + target.Button->GetGameObject()->GetName());
   return {true, target.Point};
 }

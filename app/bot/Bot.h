@@ -3,12 +3,13 @@
 // lobby and on the offer and results screens it taps the button a player would take to move on;
 // during a round it drags the on-screen stick toward the nearest climbing enemy or raised ladder
 // and lets go once the hero stands on it (a ladder is pushed off by standing at it) or when there
-// is nothing to go to. Everything it does reaches the game through the same input path as a
+// is nothing to go to. Now and then it shops in the lobby first (BotShopping). Everything it does reaches the game through the same input path as a
 // person's, and what it did is kept as a script that can be replayed.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
 
@@ -52,6 +53,7 @@ class Bot final : public Engine::Input::PointerSource {
   glm::vec2 StickAnchor() const;
 
   BotView _view;
+  BotShopping _shopping;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;

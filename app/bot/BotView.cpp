@@ -166,6 +166,25 @@ bool BotView::FindTapTargetOn(const Engine::GameObject& screenRoot, std::vector<
   return found;
 }
 
+const Engine::GameObject* BotView::ShownRoot(int layer, int id) {
+  for (const ShownScreen& shown : Shown()) {
+    if (shown.Layer == layer && shown.ID == id && shown.Screen != nullptr) return shown.Screen->GetGameObject();
+  }
+  return nullptr;
+}
+
+bool BotView::TargetAt(const Engine::GameObject& root, std::string_view path, TapTarget& out) {
+  const Engine::Transform* found = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+  if (found == nullptr) return false;
+  auto* button = found->GetGameObject().GetComponent<Engine::UI::Button>();
+  auto* rect = found->GetGameObject().GetComponent<Engine::UI::RectTransform>();
+  if (button == nullptr || rect == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+  const glm::vec2 centre = rect->GetWorldRect().Center();
+  if (!ReachableAt(*button, centre)) return false;
+  out = TapTarget{button, centre, false, false};
+  return true;
+}
+
 bool BotView::FindHero(glm::vec3& out) {
   auto& players = _world->GetPool<Modules::QX::Hero::Player>();
   auto& views = _world->GetPool<Modules::ViewHub::OrvaneView>();

@@ -62,6 +62,11 @@ class BotView {
   // `scratch` is reused.
   static bool FindTapTargetOn(const Engine::GameObject& screenRoot, std::vector<Engine::UI::Button*>& scratch,
                               TapTarget& out);
+  // The root of the screen {layer, id} while it is shown; null otherwise.
+  const Engine::GameObject* ShownRoot(int layer, int id);
+  // The button on the object at `path` under `root` (empty: `root` itself), when it is shown,
+  // interactable and reachable at its centre.
+  static bool TargetAt(const Engine::GameObject& root, std::string_view path, TapTarget& out);
 
  private:
   struct ShownScreen {

@@ -26,4 +26,13 @@ void UiBatch::AddQuad(const glm::mat4& transform, glm::vec2 min, glm::vec2 max, 
   AddTriangle(transform, lowerLeft, upperRight, upperLeft);
 }
 
+void UiBatch::StartRun(const UiClip& run) {
+  // A run that has drawn nothing yet is replaced rather than kept empty.
+  if (!_clips.empty() && _clips.back().First == run.First) {
+    _clips.back() = run;
+  } else {
+    _clips.push_back(run);
+  }
+}
+
 }  // namespace Engine::Render

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine::Render {
 
@@ -21,6 +22,7 @@ void UiCollector::Collect(UiBatch& batch, Font& font) {
   batch.Clear();
   _batch = &batch;
   _font = &font;
+  _clipped = false;
   UI::Canvas::GetRootCanvases(_canvases);
   for (UI::Canvas* canvas : _canvases) Walk(*canvas->GetGameObject(), nullptr, 1.0f, glm::mat4{1.0f});
   _batch = nullptr;
@@ -52,7 +54,32 @@ void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, flo
       }
     }
   }
+  const bool wasClipped = _clipped;
+  const UI::Rect outer = _clip;
+  const auto* scroll = object.GetComponent<UI::ScrollRect>();
+  const UI::RectTransform* viewport = scroll != nullptr && scroll->IsEnabled() ? scroll->GetViewport() : nullptr;
+  if (viewport != nullptr) {
+    const UI::Rect view = viewport->GetWorldRect();
+    glm::vec2 min = view.Min;
+    glm::vec2 max = view.Max();
+    if (_clipped) {
+      min = glm::max(min, outer.Min);
+      max = glm::max(glm::min(max, outer.Max()), min);
+    }
+    _clipped = true;
+    _clip = UI::Rect{min, max - min};
+    _batch->SetClip(min, max);
+  }
   for (Transform* child : object.GetTransform().GetChildren()) Walk(child->GetGameObject(), own, alpha, turned);
+  if (viewport != nullptr) {
+    _clipped = wasClipped;
+    _clip = outer;
+    if (_clipped) {
+      _batch->SetClip(_clip.Min, _clip.Max());
+    } else {
+      _batch->ClearClip();
+    }
+  }
 }
 
 void UiCollector::Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform,

@@ -2,7 +2,8 @@
 // hierarchy order, every active and enabled image and label with its colour times its tint
 // times the alpha of the canvas groups above it. Inactive objects and disabled canvases hide
 // their trees. A UI object's rotation turns it and its children about its pivot, for drawing
-// only. No GL here.
+// only. A scroll view clips its children to its viewport (nested views to the overlap of both).
+// No GL here.
 #pragma once
 
 #include <vector>
@@ -36,6 +37,8 @@ class UiCollector {
   void Draw(const UI::Graphic& graphic, const UI::Rect& rect, float alpha, const glm::mat4& transform, glm::vec2 scale);
 
   std::vector<UI::Canvas*> _canvases;
+  bool _clipped = false;
+  UI::Rect _clip;
   TextLayout _text;
   UiBatch* _batch = nullptr;
   Font* _font = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine::UI {
 
@@ -33,9 +34,14 @@ Graphic* TopHit(GameObject& object, const RectFrame* parentFrame, bool blocks, b
     frame = parentFrame != nullptr ? rect->GetFrameIn(*parentFrame) : rect->GetFrame();
     own = &frame;
   }
-  const auto& children = object.GetTransform().GetChildren();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Graphic* hit = TopHit((*it)->GetGameObject(), own, blocks, raycaster, point)) return hit;
+  // What a scroll view holds takes the pointer only inside its viewport, where it is drawn.
+  const auto* scroll = object.GetComponent<ScrollRect>();
+  const RectTransform* viewport = scroll != nullptr && scroll->IsEnabled() ? scroll->GetViewport() : nullptr;
+  if (viewport == nullptr || viewport->GetWorldRect().Contains(point)) {
+    const auto& children = object.GetTransform().GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (Graphic* hit = TopHit((*it)->GetGameObject(), own, blocks, raycaster, point)) return hit;
+    }
   }
   if (!raycaster || !blocks || own == nullptr) return nullptr;
   Graphic* graphic = object.GetComponent<Graphic>();

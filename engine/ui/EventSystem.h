@@ -11,7 +11,8 @@
 // its last-drawn widget back (later siblings lie on top), and takes the first graphic that is
 // active and enabled, is a raycast target, lies under the point, belongs to a canvas whose
 // object has an enabled GraphicRaycaster and is not under a canvas group that lets raycasts
-// through. Such a graphic blocks the widgets below it even when it handles nothing.
+// through, and, under a scroll view, lies inside its viewport (where it is drawn). Such a
+// graphic blocks the widgets below it even when it handles nothing.
 #pragma once
 
 #include <array>

@@ -13,7 +13,9 @@
 #include "game/data/LevelsConfig.h"
 #include "game/data/PlayerDataSerializer.h"
 #include "game/data/SpawnConfig.h"
+#include "game/screens/RankProgressUI.h"
 #include "game/screens/RoundCompletedUI.h"
+#include "game/screens/TalentsUI.h"
 
 namespace Modules::QX::Flow {
 
@@ -31,6 +33,8 @@ void RoundRewardProcessing::Init(Engine::Ecs::Systems& systems) {
   _wonEntered = &_world->Filter<States::RoundCompletedState, States::StateEnter>().End();
   _lostEntered = &_world->Filter<States::RoundFailedState, States::StateEnter>().End();
   _shown = &_world->Filter<RoundCompletedView, UpdateRoundCompleteUISignal>().End();
+  _talentsViews = &_world->Filter<PlayerTalents::UI::TalentsView>().End();
+  _rankViews = &_world->Filter<PlayerTalents::UI::RankProgressView>().End();
 }
 
 void RoundRewardProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -74,7 +78,16 @@ void RoundRewardProcessing::PayOut() {
       _wallets->Save();
     }
     Data::PlayerDataSerializer::SavePlayerRankExp(Data::PlayerDataSerializer::GetPlayerRankExp() + _roundExpReward);
-    // The talents and rank progress views refresh here once the talents screen exists.
+    // The coins and the rank just paid may open talents: the talents screen shows them the
+    // next time it is looked at, whether or not it is reopened.
+    auto& talents = _world->GetPool<PlayerTalents::UI::TalentsView>();
+    for (const Engine::Ecs::Entity view : *_talentsViews) {
+      if (PlayerTalents::UI::TalentsUI* ui = talents.Get(view).View.Get()) ui->UpdateView();
+    }
+    auto& ranks = _world->GetPool<PlayerTalents::UI::RankProgressView>();
+    for (const Engine::Ecs::Entity view : *_rankViews) {
+      if (PlayerTalents::UI::RankProgressUI* ui = ranks.Get(view).View.Get()) ui->UpdateData();
+    }
     _roundMoneyReward = 0.0f;
     _roundDiamondReward = 0.0f;
     _roundExpReward = 0;

@@ -39,6 +39,8 @@ class RoundRewardProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _wonEntered = nullptr;   // RoundCompletedState, StateEnter
   Engine::Ecs::Filter* _lostEntered = nullptr;  // RoundFailedState, StateEnter
   Engine::Ecs::Filter* _shown = nullptr;        // RoundCompletedView, UpdateRoundCompleteUISignal
+  Engine::Ecs::Filter* _talentsViews = nullptr;  // TalentsView
+  Engine::Ecs::Filter* _rankViews = nullptr;     // RankProgressView
 
   float _roundDiamondReward = 0.0f;
   int _roundExpReward = 0;

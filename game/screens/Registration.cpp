@@ -9,8 +9,17 @@
 #include "game/screens/BonusButtonUI.h"
 #include "game/screens/ChooseBonusUI.h"
 #include "game/screens/CloseBonusUI.h"
+#include "game/screens/HeroProgressBarConfig.h"
+#include "game/screens/HeroScreen.h"
+#include "game/screens/HeroStats.h"
 #include "game/screens/LevelAndExpUI.h"
+#include "game/screens/ProgressBar.h"
+#include "game/screens/PulseAnimation.h"
+#include "game/screens/RankProgressUI.h"
 #include "game/screens/StateTransitionButton.h"
+#include "game/screens/TalentIcon.h"
+#include "game/screens/TalentsPopup.h"
+#include "game/screens/TalentsUI.h"
 
 namespace Modules::QX::Screens {
 
@@ -26,6 +35,22 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<UpgradeToGameObject>();
   Registry::RegisterComponent<CloseBonusUI>();
   Registry::RegisterComponent<LevelAndExpUI>();
+
+  // The hero and talents screens.
+  Registry::RegisterAsset<PlayerHeroes::HeroProgressBarConfig>();
+  Registry::RegisterComponent<PlayerHeroes::HeroScreen>();
+  Registry::RegisterComponent<PlayerHeroes::HeroStats>();
+  Registry::RegisterComponent<PlayerHeroes::ProgressBar>();
+  Registry::RegisterComponent<PlayerHeroes::PulseAnimation>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentIcon>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentsPopup>();
+  Registry::RegisterComponent<PlayerTalents::UI::TalentsUI>();
+  Registry::RegisterComponent<PlayerTalents::UI::RankProgressUI>();
+  Engine::UI::Methods::Register<PlayerTalents::UI::TalentsUI>("ShowView", &PlayerTalents::UI::TalentsUI::ShowView);
+  Engine::UI::Methods::Register<PlayerTalents::UI::RankProgressUI>("OnShow", &PlayerTalents::UI::RankProgressUI::OnShow);
+  Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("OnShow", &PlayerHeroes::HeroScreen::OnShow);
+  Engine::UI::Methods::Register<PlayerHeroes::HeroScreen>("TryUpLevel", &PlayerHeroes::HeroScreen::TryUpLevel);
+  Engine::UI::Methods::Register<PlayerHeroes::HeroStats>("OnShow", &PlayerHeroes::HeroStats::OnShow);
 
   // Buttons click through the controller; the settings screen's switch sets the sound.
   using Flow::SoundController;

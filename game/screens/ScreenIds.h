@@ -35,6 +35,10 @@ enum class PanelLayer : int { Panel = 0 };
 
 enum class SettingsLayer : int { Settings = 0 };
 
+// The hero screen of MainLayer, opened from the lobby panel; no enumeration names it, so it takes
+// the first number after them.
+inline constexpr int HeroesScreenID = 10;
+
 // The one screen of DebugLayer; no enumeration names it.
 inline constexpr int DebugScreenID = 0;
 

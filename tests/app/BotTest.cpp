@@ -25,6 +25,7 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/playerlevel/StoredArrays.h"
 #include "framework/states/Components.h"
 #include "framework/viewhub/OrvaneView.h"
 #include "game/data/PlayerDataSerializer.h"
@@ -92,6 +93,27 @@ TEST_F(BotSession, TapsFromTheLobbyIntoPlay) {
   const nlohmann::json summary = session->Summary();
   EXPECT_GE(summary["bot"]["taps"], 1);
   EXPECT_EQ(summary["errors"], 0);
+}
+
+// On its first lobby visit the bot shops: the hero's level while the upgrade pulses (the second
+// step needs rank 2), every talent its coins cover at rank 1, and then it goes on to play.
+TEST_F(BotSession, ShopsInTheLobbyForWhatItCanAfford) {
+  auto session = Make(true);
+  Engine::Prefs::PlayerPrefs::SetInt("c_wallet_0", 1000);
+  session->Boot();
+  bool played = false;
+  for (int frame = 0; frame < 2 * FramesToPlayFromTheLobby && !played; ++frame) {
+    session->Step();
+    played = InPlay();
+  }
+  ASSERT_TRUE(played) << "the bot never got from the shops into play";
+  EXPECT_EQ(Modules::PlayerLevel::StoredArrays::GetIntArray("zd_wall_player_heroes_levels"),
+            (std::vector<int>{2, 0, 0, 0, 0}));
+  EXPECT_EQ(Engine::Prefs::PlayerPrefs::GetInt("zd_wall_player_last_bought_talent", -5), 1);
+  EXPECT_EQ(Engine::Prefs::PlayerPrefs::GetInt("zd_wall_player_last_bought_rank_talent", -1), -1)
+            << "the first rank talent needs rank 2";
+  EXPECT_EQ(Engine::Prefs::PlayerPrefs::GetInt("c_wallet_0", 0), 1000 - 150 - 100 - 200);
+  EXPECT_EQ(session->Summary()["errors"], 0);
 }
 
 class BotSteers : public BotSession, public ::testing::WithParamInterface<float> {};

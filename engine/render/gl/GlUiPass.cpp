@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <glm/common.hpp>
+
 #include "engine/render/gl/GlShader.h"
 
 namespace Engine::Render::Gl {
@@ -75,7 +77,31 @@ void GlUiPass::Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glUniform1i(_atlasLocation, 0);
   glBindVertexArray(_vertexArray);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  // Clip rectangles are in UI pixels; the scissor wants framebuffer pixels of the viewport.
+  GLint view[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, view);
+  const glm::vec2 scale(static_cast<float>(view[2]) / std::max(screenSize.x, 1.0f),
+                        static_cast<float>(view[3]) / std::max(screenSize.y, 1.0f));
+  const auto& clips = batch.Clips();
+  std::size_t first = 0;
+  bool clipped = false;
+  for (std::size_t i = 0; i <= clips.size(); ++i) {
+    const std::size_t end = i < clips.size() ? clips[i].First : vertices.size();
+    if (end > first) {
+      if (clipped) glEnable(GL_SCISSOR_TEST);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+      glDisable(GL_SCISSOR_TEST);
+    }
+    if (i == clips.size()) break;
+    first = end;
+    clipped = clips[i].Clipped;
+    if (clipped) {
+      const glm::vec2 min = glm::floor(clips[i].Min * scale);
+      const glm::vec2 max = glm::ceil(clips[i].Max * scale);
+      glScissor(view[0] + static_cast<GLint>(min.x), view[1] + static_cast<GLint>(min.y),
+                static_cast<GLsizei>(std::max(max.x - min.x, 0.0f)), static_cast<GLsizei>(std::max(max.y - min.y, 0.0f)));
+    }
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiTypes.h"
 
@@ -93,6 +94,38 @@ TEST_F(UiCollectorTest, DrawsCanvasesBySortOrderAndTreesInHierarchyOrder) {
   Picture(bottom, "Sibling", White);
   Collect();
   EXPECT_EQ(QuadColors(), (std::vector<glm::vec4>{Red, Green, White, Blue}));
+}
+
+// A scroll view's children draw inside its viewport; a view within a view inside both; what
+// follows the view draws whole again.
+TEST_F(UiCollectorTest, ScrollViewsClipWhatTheyHold) {
+  GameObject& canvas = Canvas("Canvas");
+  Image& view = Picture(canvas, "View", White, {100, 100}, {400, 400});
+  view.GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
+  Picture(*view.GetGameObject(), "Held", Red, {0, 300}, {200, 300});
+  Image& inner = Picture(*view.GetGameObject(), "Inner", Green, {200, 200}, {400, 100});
+  inner.GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
+  Picture(*inner.GetGameObject(), "InnerHeld", Green, {0, 0}, {50, 50});
+  Picture(canvas, "After", Blue);
+  Collect();
+  ASSERT_EQ(QuadColors(), (std::vector<glm::vec4>{White, Red, Green, Green, Blue}));
+
+  using Engine::Render::UiClip;
+  const std::vector<UiClip>& clips = batch.Clips();
+  ASSERT_EQ(clips.size(), 3u);
+  const auto quad = [](std::size_t i) { return i * 6; };
+  // The view's own picture is whole; from its first child on, its viewport.
+  EXPECT_EQ(clips[0].First, quad(1));
+  EXPECT_TRUE(clips[0].Clipped);
+  EXPECT_EQ(clips[0].Min, glm::vec2(100, 100));
+  EXPECT_EQ(clips[0].Max, glm::vec2(500, 500));
+  // The inner view reaches past the outer one: only the overlap shows.
+  EXPECT_EQ(clips[1].First, quad(3));
+  EXPECT_EQ(clips[1].Min, glm::vec2(300, 300));
+  EXPECT_EQ(clips[1].Max, glm::vec2(500, 400));
+  // Both views end before "After", which draws whole (the outer view's run, empty, is dropped).
+  EXPECT_EQ(clips[2].First, quad(4));
+  EXPECT_FALSE(clips[2].Clipped);
 }
 
 TEST_F(UiCollectorTest, LeavesOutHiddenThingsAndFadesByCanvasGroups) {

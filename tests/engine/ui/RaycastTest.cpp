@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace UiTest {
@@ -64,6 +65,19 @@ TEST_P(Raycast, FindsTheTopmostGraphicThatTakesThePointer) {
 
 void Disable(GameObject* object) { object->SetActive(false); }
 
+// Under becomes a scroll view (its own rect the viewport) holding a 200 x 200 picture whose
+// centre stands 300 above the screen's centre: its lower half inside the viewport, the upper
+// half outside, where the view does not draw it.
+void ScrollHolding(Scene& s, bool scroll) {
+  Disable(s.B);
+  Disable(s.Over);
+  if (scroll) s.Under->AddComponent<Engine::UI::ScrollRect>();
+  GameObject& held = Engine::CreateChild(s.Under->GetTransform(), "Held");
+  held.AddComponent<Engine::UI::RectTransform>().SetValues(
+      RectValues{.AnchoredPosition = {0, 200}, .SizeDelta = {200, 200}});
+  held.AddComponent<Image>();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Raycast,
     ::testing::Values(
@@ -109,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                   s.Over->AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
                 },
                 OnUnderOnly, nullptr},
+        HitCase{"ScrollContentInsideItsViewport", [](Scene& s) { ScrollHolding(s, true); }, {540, 960 + 150},
+                "Held"},
+        HitCase{"ScrollContentOutsideItsViewport", [](Scene& s) { ScrollHolding(s, true); }, {540, 960 + 250},
+                nullptr},
+        HitCase{"PlainParentDoesNotClip", [](Scene& s) { ScrollHolding(s, false); }, {540, 960 + 250}, "Held"},
         HitCase{"NestedCanvasNeedsItsOwnRaycaster",
                 [](Scene& s) {
                   Disable(s.B);

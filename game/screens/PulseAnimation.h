@@ -1,0 +1,28 @@
+// A looping scale pulse that draws the eye to a button that can be pressed. Its tween ignores
+// the time scale, and stopping it puts the object back at its rest scale.
+#pragma once
+
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+
+namespace Modules::QX::PlayerHeroes {
+
+class PulseAnimation final : public Engine::CloneComponent<PulseAnimation, Engine::Behaviour> {
+ public:
+  void Play();
+  void Stop();
+  bool IsPlaying() const { return _playing; }
+  void OnDestroy() override;
+
+  void VisitFields(Engine::FieldVisitor& visitor) override;
+
+ private:
+  float _scale = 1.08f;     // at the top of a pulse
+  float _duration = 0.45f;  // one way
+  bool _playing = false;
+};
+
+}  // namespace Modules::QX::PlayerHeroes
+
+LF_TYPE_NAME(Modules::QX::PlayerHeroes::PulseAnimation, "Modules.QX.PlayerHeroes.PulseAnimation");
