@@ -1,16 +1,43 @@
 // Group lifecycle: injection through the whole tree first, then the steps in order.
 #include "engine/ecs/Systems.h"
 
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+#include "engine/core/Log.h"
+
 namespace Engine::Ecs {
+
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                  std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+}  // namespace
 
 Systems::Systems(World& world, std::string name) : _world(&world), _name(std::move(name)) {}
 
 Systems::~Systems() = default;
 
+std::string Systems::NameOf(const ISystem& system) {
+  if (const auto* group = dynamic_cast<const Systems*>(&system); group != nullptr && !group->_name.empty()) {
+    return "group \"" + group->_name + "\"";
+  }
+  return Demangled(typeid(system));
+}
+
 Systems& Systems::Add(std::unique_ptr<ISystem> system) {
   assert(system && "adding a null system");
   assert(!_initialized && "add systems before Init");
   _all.push_back(system.get());
+  _leftOut.push_back(0);
   _owned.push_back(std::move(system));
   return *this;
 }
@@ -24,33 +51,41 @@ void Systems::Init() {
 void Systems::Inject(Injector& parent) {
   assert(!_initialized && "a group is initialised once");
   Injector injector = parent;
+  injector.TakeMissing();
   injector.Add(_world);
   injector.Append(_injected);
-  for (ISystem* system : _all) {
-    system->Inject(injector);
+  for (std::size_t i = 0; i < _all.size(); ++i) {
+    _all[i]->Inject(injector);
+    const auto missing = injector.TakeMissing();
+    if (missing.empty()) continue;
+    _leftOut[i] = 1;
+    std::string names;
+    for (const std::type_info* type : missing) names += (names.empty() ? "" : ", ") + Demangled(*type);
+    Log::Error(NameOf(*_all[i]) + " needs an injected " + names + " and none was given; it is left out of the run");
   }
 }
 
 void Systems::InitMembers() {
   assert(!_initialized && "a group is initialised once");
   _initialized = true;
-  for (ISystem* system : _all) {
-    system->Init(*this);
+  for (std::size_t i = 0; i < _all.size(); ++i) {
+    if (_leftOut[i] == 0) _all[i]->Init(*this);
   }
 }
 
 void Systems::Run() {
   assert(_initialized && "run a group after Init");
-  for (ISystem* system : _all) {
-    system->Run(*this);
+  for (std::size_t i = 0; i < _all.size(); ++i) {
+    if (_leftOut[i] == 0) _all[i]->Run(*this);
   }
 }
 
 void Systems::Destroy() {
-  for (ISystem* system : _all) {
-    system->Destroy(*this);
+  for (std::size_t i = 0; i < _all.size(); ++i) {
+    if (_leftOut[i] == 0) _all[i]->Destroy(*this);
   }
   _all.clear();
+  _leftOut.clear();
   _owned.clear();
   _injected = Injector();
 }

@@ -5,9 +5,13 @@
 // every system of the group and of every group nested in it, however deep; a nested group adds
 // its own objects and world on top of what its parents offer. Injection may happen at any time
 // before Init, including after the systems that receive it were added.
+//
+// A system that lacks an object it requires (Injector::Require) is named in the log at Init and
+// left out of every later step.
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -72,6 +76,11 @@ class Systems : public ISystem {
 
   // Direct members, in run order.
   const std::vector<ISystem*>& GetAllSystems() const { return _all; }
+  // Whether the member at `index` of GetAllSystems() was left out of the run.
+  bool IsLeftOut(std::size_t index) const { return _leftOut[index] != 0; }
+
+  // How a system is named in the log: a group by its name, any other by its class.
+  static std::string NameOf(const ISystem& system);
 
   // As a member of a parent group.
   void Inject(Injector& parent) override;
@@ -86,6 +95,7 @@ class Systems : public ISystem {
   std::string _name;
   std::vector<std::unique_ptr<ISystem>> _owned;
   std::vector<ISystem*> _all;
+  std::vector<char> _leftOut;  // per member of _all
   Injector _injected;
   bool _initialized = false;
 };
