@@ -2,6 +2,7 @@
 #include "engine/ecs/Systems.h"
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <typeinfo>
 
@@ -18,6 +19,12 @@ std::string Demangled(const std::type_info& type) {
   std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                   std::free);
   return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
+
+void ReportFailure(const ISystem& system, const char* step, const char* what, bool leftOut) {
+  std::string message = Systems::NameOf(system) + " failed in " + step + ": " + what;
+  if (leftOut) message += "; it is left out of the run";
+  Log::Error(message);
 }
 
 }  // namespace
@@ -69,14 +76,27 @@ void Systems::InitMembers() {
   assert(!_initialized && "a group is initialised once");
   _initialized = true;
   for (std::size_t i = 0; i < _all.size(); ++i) {
-    if (_leftOut[i] == 0) _all[i]->Init(*this);
+    if (_leftOut[i] != 0) continue;
+    try {
+      _all[i]->Init(*this);
+    } catch (const std::exception& e) {
+      _leftOut[i] = 1;
+      ReportFailure(*_all[i], "Init", e.what(), true);
+    }
   }
 }
 
 void Systems::Run() {
   assert(_initialized && "run a group after Init");
   for (std::size_t i = 0; i < _all.size(); ++i) {
-    if (_leftOut[i] == 0) _all[i]->Run(*this);
+    if (_leftOut[i] != 0) continue;
+    // As an engine's frame loop does for a behaviour: the failure is logged, the frame goes on,
+    // and the next run calls the system again.
+    try {
+      _all[i]->Run(*this);
+    } catch (const std::exception& e) {
+      ReportFailure(*_all[i], "Run", e.what(), false);
+    }
   }
 }
 

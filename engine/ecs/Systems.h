@@ -6,8 +6,9 @@
 // its own objects and world on top of what its parents offer. Injection may happen at any time
 // before Init, including after the systems that receive it were added.
 //
-// A system that lacks an object it requires (Injector::Require) is named in the log at Init and
-// left out of every later step.
+// A system's failure stays its own: an exception out of its Init or Run is logged as an error
+// with the system's name and the group goes on with the next system. A system whose Init failed,
+// or that lacks an object it requires (Injector::Require), is left out of every later step.
 #pragma once
 
 #include <cassert>
