@@ -39,6 +39,7 @@ Filter::Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> ex
 Filter::~Filter() { assert(_passes == 0 && "a filter was destroyed during a pass over it"); }
 
 Filter::Iterator Filter::begin() const {
+  NoteActivity();
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
@@ -46,6 +47,7 @@ Filter::Iterator Filter::begin() const {
 }
 
 std::span<const Entity> Filter::GetRawEntities() const {
+  NoteActivity();
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
@@ -54,6 +56,7 @@ std::span<const Entity> Filter::GetRawEntities() const {
 
 Entity Filter::At(int index) const {
   assert(index >= 0 && index < GetEntitiesCount() && "filter index out of range");
+  NoteActivity();
   if (_holes > 0) {
     if (_passes > 0) {
       // Holes must stay while a pass runs: count live members instead.
@@ -85,6 +88,7 @@ bool Filter::MatchesBesides(Entity e, const IPool* known) const {
 
 void Filter::Enter(Entity e) {
   assert(!Contains(e));
+  if (_activitySink != nullptr) *_activitySink = true;
   // Bounds the holes left by churn in a filter that nobody iterates.
   if (_passes == 0 && _holes > 0 && static_cast<std::size_t>(_holes) * 2 >= _members.size()) {
     Compact();
@@ -101,6 +105,7 @@ void Filter::Leave(Entity e) {
   if (!Contains(e)) {
     return;
   }
+  if (_activitySink != nullptr) *_activitySink = true;
   const auto index = static_cast<std::size_t>(e);
   const auto position = static_cast<std::size_t>(_positions[index]);
   _positions[index] = -1;

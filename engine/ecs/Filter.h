@@ -72,6 +72,15 @@ class Filter {
 
   World& GetWorld() const { return _world; }
 
+  // While a sink is set, a pass, raw view or indexed read of a filter that has members sets it to
+  // true, and so does an entity entering or leaving a filter: how a group learns that a system
+  // found something to act on or changed what others act on. Returns the previous sink.
+  static bool* SetActivitySink(bool* sink) {
+    bool* previous = _activitySink;
+    _activitySink = sink;
+    return previous;
+  }
+
  private:
   friend class World;
   friend class IPool;
@@ -87,6 +96,11 @@ class Filter {
   void Enter(Entity e);
   void Leave(Entity e);  // no-op for an entity that is not a member
   void Compact() const;
+  void NoteActivity() const {
+    if (_activitySink != nullptr && GetEntitiesCount() > 0) *_activitySink = true;
+  }
+
+  inline static bool* _activitySink = nullptr;
 
   World& _world;
   std::vector<IPool*> _include;

@@ -75,13 +75,22 @@ void Systems::Inject(Injector& parent) {
 void Systems::InitMembers() {
   assert(!_initialized && "a group is initialised once");
   _initialized = true;
+  if (_recordActivity) _activeRuns.assign(_all.size(), 0);
   for (std::size_t i = 0; i < _all.size(); ++i) {
     if (_leftOut[i] != 0) continue;
+    bool acted = false;
+    bool* outer = _activeRuns.empty() ? nullptr : Filter::SetActivitySink(&acted);
     try {
       _all[i]->Init(*this);
     } catch (const std::exception& e) {
       _leftOut[i] = 1;
       ReportFailure(*_all[i], "Init", e.what(), true);
+    }
+    if (_activeRuns.empty()) continue;
+    Filter::SetActivitySink(outer);
+    if (acted) {
+      ++_activeRuns[i];
+      if (outer != nullptr) *outer = true;
     }
   }
 }
@@ -90,13 +99,28 @@ void Systems::Run() {
   assert(_initialized && "run a group after Init");
   for (std::size_t i = 0; i < _all.size(); ++i) {
     if (_leftOut[i] != 0) continue;
-    // As an engine's frame loop does for a behaviour: the failure is logged, the frame goes on,
-    // and the next run calls the system again.
-    try {
-      _all[i]->Run(*this);
-    } catch (const std::exception& e) {
-      ReportFailure(*_all[i], "Run", e.what(), false);
+    if (_activeRuns.empty()) {
+      RunMember(i);
+      continue;
     }
+    bool acted = false;
+    bool* outer = Filter::SetActivitySink(&acted);
+    RunMember(i);
+    Filter::SetActivitySink(outer);
+    if (acted) {
+      ++_activeRuns[i];
+      if (outer != nullptr) *outer = true;  // the enclosing group's member acted too
+    }
+  }
+}
+
+void Systems::RunMember(std::size_t index) {
+  // As an engine's frame loop does for a behaviour: the failure is logged, the frame goes on,
+  // and the next run calls the system again.
+  try {
+    _all[index]->Run(*this);
+  } catch (const std::exception& e) {
+    ReportFailure(*_all[index], "Run", e.what(), false);
   }
 }
 
@@ -106,6 +130,7 @@ void Systems::Destroy() {
   }
   _all.clear();
   _leftOut.clear();
+  _activeRuns.clear();
   _owned.clear();
   _injected = Injector();
 }

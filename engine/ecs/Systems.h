@@ -83,6 +83,14 @@ class Systems : public ISystem {
   // How a system is named in the log: a group by its name, any other by its class.
   static std::string NameOf(const ISystem& system);
 
+  // Groups initialised while this is on count, per member, the steps (its Init, then each run) in
+  // which the member read a filter that had members or moved an entity into or out of a filter
+  // (Filter::SetActivitySink): a check that every system finds something to act on. Off, a run
+  // does no bookkeeping; on, it allocates nothing after Init.
+  static void SetActivityRecording(bool on) { _recordActivity = on; }
+  // For a recording group: the steps in which the member at `index` acted; else 0.
+  int ActiveRuns(std::size_t index) const { return index < _activeRuns.size() ? _activeRuns[index] : 0; }
+
   // As a member of a parent group.
   void Inject(Injector& parent) override;
   void Init(Systems& parent) override;
@@ -91,12 +99,15 @@ class Systems : public ISystem {
 
  private:
   void InitMembers();
+  void RunMember(std::size_t index);
 
   World* _world;
   std::string _name;
   std::vector<std::unique_ptr<ISystem>> _owned;
   std::vector<ISystem*> _all;
   std::vector<char> _leftOut;  // per member of _all
+  std::vector<int> _activeRuns;  // per member of _all while recording, else empty
+  inline static bool _recordActivity = false;
   Injector _injected;
   bool _initialized = false;
 };
