@@ -61,8 +61,8 @@ const Exception kExceptions[] = {
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
-    {73, "a melee blow needs an enemy standing on the wall within reach of the hero; the bot pushes the ladders "
-         "off and shoots the climbers first"},
+    {73, "a melee blow needs an enemy on the wall within reach of the hero; the bot pushes the ladders off and "
+         "shoots the few that reach the wall before they come close"},
     {80, "enemies are slowed only by frost shots, slow traps and the smoke ultimate, none of which a session takes"},
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
