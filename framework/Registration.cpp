@@ -22,6 +22,7 @@
 #include "framework/levelspawner/Registration.h"
 #include "framework/physics/CollisionListener.h"
 #include "framework/physics/NavMeshAgentComponent.h"
+#include "framework/physics/RigidbodyRef.h"
 #include "framework/physics/RendererComponent.h"
 #include "framework/physics/RagdollComponent.h"
 #include "framework/physics/TriggerListener.h"
@@ -58,6 +59,7 @@ void RegisterFrameworkTypes() {
   Registry::RegisterComponent<Physics::TriggerListener>();
   Registry::RegisterComponent<Physics::CollisionListener>();
   Registry::RegisterComponent<Physics::NavMeshAgentComponent>();
+  Registry::RegisterComponent<Physics::RigidbodyRef>();
   Registry::RegisterComponent<Physics::RendererComponent>();
   Registry::RegisterComponent<Physics::RagdollComponent>();
   Registry::RegisterAsset<Physics::UPhysicsProvider>();

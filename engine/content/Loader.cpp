@@ -30,6 +30,14 @@ struct PendingAsset {
   std::string TypeName;
 };
 
+// A template of the load, its tree made, waiting for its fields and instances.
+struct PendingTemplate {
+  enum Step { Waiting, Filling, Done };
+  std::string Key;
+  std::unique_ptr<TreeReader> Reader;
+  mutable Step State = Waiting;
+};
+
 // A scene's part of its file, kept for the builder that runs at every load of the scene.
 struct SceneSource {
   std::string File;
@@ -44,6 +52,7 @@ void BuildScene(const Catalog& known, const SceneSource& scene, const TreeReader
     reader.AddRoot(scene.Objects[i], ChildPointer("/objects", i), makeRoot);
   }
   reader.ReadFields();
+  reader.FillInstances();
 }
 
 class LoadSession {
@@ -54,7 +63,8 @@ class LoadSession {
     for (const ContentFile& file : _files) ReadHeader(file);
     for (const PendingAsset& asset : _assets) ReadAssetFields(asset);
     for (Asset* asset : _catalog->GetAssetsInOrder()) asset->OnAfterLoad();
-    for (const auto& reader : _templates) reader->ReadFields();
+    for (const auto& entry : _templates) entry.Reader->ReadFields();
+    for (const auto& entry : _templates) CompleteTemplate(entry);
     for (const auto& scene : _scenes) TryScene(*scene);
 
     _catalog->PublishTemplates();
@@ -118,7 +128,27 @@ class LoadSession {
     reader->AddRoot(*root, "/root", [&](std::string name) -> GameObject& {
       return _catalog->AddTemplate(file.Key, CreateDetached(std::move(name)));
     });
-    _templates.push_back(std::move(reader));
+    _templateByKey.emplace(file.Key, _templates.size());
+    _templates.push_back(PendingTemplate{file.Key, std::move(reader)});
+  }
+
+  // Fills a template's instances of other templates, completing those first, so that a copy is
+  // always taken of a finished tree. A template that contains itself, directly or through
+  // others, cannot be finished.
+  void CompleteTemplate(const PendingTemplate& entry) {
+    if (entry.State == PendingTemplate::Done) return;
+    entry.State = PendingTemplate::Filling;
+    for (const TreeReader::PendingInstance& instance : entry.Reader->Instances()) {
+      if (const auto nested = _templateByKey.find(instance.Template); nested != _templateByKey.end()) {
+        const PendingTemplate& inner = _templates[nested->second];
+        if (inner.State == PendingTemplate::Filling)
+          entry.Reader->FailInstance(instance, fmt::format("a template that does not contain itself, got \"{}\"",
+                                                           instance.Template));
+        CompleteTemplate(inner);
+      }
+      entry.Reader->FillInstance(instance, _catalog->FindTemplate(instance.Template));
+    }
+    entry.State = PendingTemplate::Done;
   }
 
   void AddScene(const ContentFile& file, JsonFieldReader& header) {
@@ -168,7 +198,8 @@ class LoadSession {
   std::vector<ContentFile> _files;
   std::shared_ptr<Catalog> _catalog = std::make_shared<Catalog>();
   std::vector<PendingAsset> _assets;
-  std::vector<std::unique_ptr<TreeReader>> _templates;
+  std::vector<PendingTemplate> _templates;
+  std::map<std::string, std::size_t, std::less<>> _templateByKey;
   std::vector<std::shared_ptr<const SceneSource>> _scenes;
   std::map<int, std::string> _sceneFileByIndex;
   std::map<std::string, std::string, std::less<>> _sceneFileByName;

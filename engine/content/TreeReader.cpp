@@ -35,6 +35,7 @@ GameObject& TreeReader::AddRoot(const Json& node, const std::string& path, const
 
 GameObject& TreeReader::AddNode(const Json& node, const std::string& path,
                                 const std::string& parentObjectPath, const RootMaker& make) {
+  if (node.is_object() && node.contains("template")) return AddInstance(node, path, parentObjectPath, make);
   JsonFieldReader header(_scope, node, path, "an object node");
   std::string name;
   header.Field("name", name);
@@ -55,10 +56,45 @@ GameObject& TreeReader::AddNode(const Json& node, const std::string& path,
   return object;
 }
 
+// The instance stands in its place among its siblings from the start, empty until filled; its
+// header is checked now and applied again over the copy.
+GameObject& TreeReader::AddInstance(const Json& node, const std::string& path,
+                                    const std::string& parentObjectPath, const RootMaker& make) {
+  JsonFieldReader header(_scope, node, path, "a template instance");
+  std::string name;
+  header.Field("name", name);
+  std::string key;
+  header.Field("template", key);
+  GameObject& object = make(name);
+  const std::string objectPath = parentObjectPath.empty() ? name : parentObjectPath + "/" + name;
+  _index.Add(objectPath, object);
+  ReadHeader(header, object);
+  header.Finish();
+  _instances.push_back(PendingInstance{&object, std::move(key), &node, path});
+  return object;
+}
+
+void TreeReader::FillInstance(const PendingInstance& instance, const GameObject* source) const {
+  if (source == nullptr) FailInstance(instance, fmt::format("a template at \"{}\"", instance.Template));
+  InstantiateInto(*source, *instance.Target);
+  JsonFieldReader header(_scope, *instance.Node, instance.Path, "a template instance");
+  header.Skip("name");
+  header.Skip("template");
+  ReadHeader(header, *instance.Target);
+}
+
+void TreeReader::FillInstances() const {
+  for (const PendingInstance& instance : _instances) FillInstance(instance, _scope.Known->FindTemplate(instance.Template));
+}
+
+void TreeReader::FailInstance(const PendingInstance& instance, std::string expected) const {
+  throw ContentError(_scope.File, ChildPointer(instance.Path, "template"), std::move(expected));
+}
+
 void TreeReader::ReadHeader(JsonFieldReader& header, GameObject& object) const {
   // Inactive first, so that nothing below wakes up while the tree is still being made.
   bool active = true;
-  if (header.Field("active", active, Optional) && !active) object.SetActive(false);
+  if (header.Field("active", active, Optional) && active != object.IsActiveSelf()) object.SetActive(active);
   std::string tag;
   if (header.Field("tag", tag, Optional)) object.SetTag(std::move(tag));
   int layer = 0;

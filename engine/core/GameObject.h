@@ -125,6 +125,11 @@ GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::qua
                         Transform* parent = nullptr);
 // As a new root of `scene`: scene builders of additive loads, whose scene is not the active one.
 GameObject& Instantiate(const GameObject& original, Scene& scene);
+// Makes `target`, an object with no components and no children, a copy of `original` in place:
+// it takes the original's tag, layer, active state, local pose, components and children, and
+// references into the original's tree point into target's. Target keeps its name, its parent
+// and its place among its siblings (content nests one template in another this way).
+void InstantiateInto(const GameObject& original, GameObject& target);
 
 // Keeps a root object (and its tree) alive across single scene loads: it moves to the
 // "DontDestroyOnLoad" scene. A non-root object is left where it is, with a warning.

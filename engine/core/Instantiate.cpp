@@ -115,4 +115,34 @@ GameObject& Instantiate(const GameObject& original, Scene& scene) {
   return copy;
 }
 
+void InstantiateInto(const GameObject& original, GameObject& target) {
+  if (!target.GetComponentList().empty() || target.GetTransform().GetChildCount() > 0) {
+    throw std::logic_error("InstantiateInto needs an object without components or children");
+  }
+  target.SetTag(original.GetTag());
+  target.SetLayer(original.GetLayer());
+  target.SetActive(original.IsActiveSelf());
+  const Transform& from = original.GetTransform();
+  Transform& to = target.GetTransform();
+  to.SetLocalPosition(from.GetLocalPosition());
+  to.SetLocalRotation(from.GetLocalRotation());
+  to.SetLocalScale(from.GetLocalScale());
+
+  IdMap map;
+  std::vector<Object*> copies;
+  map[Key(original.GetId())] = target.GetId();
+  for (const auto& component : original.GetComponentList()) {
+    std::unique_ptr<Component> clone = component->Clone();
+    map[Key(component->GetId())] = clone->GetId();
+    copies.push_back(&target.AttachComponent(std::move(clone)));
+  }
+  for (const Transform* child : from.GetChildren()) {
+    std::unique_ptr<GameObject> childCopy = CopyTree(child->GetGameObject(), map, copies);
+    SceneRuntime::Link(*childCopy.release(), &to, nullptr);
+  }
+  RefRemapper remapper(map);
+  for (Object* copy : copies) copy->VisitFields(remapper);
+  if (SceneRuntime::IsLive(target)) SceneRuntime::SyncTree(target);
+}
+
 }  // namespace Engine

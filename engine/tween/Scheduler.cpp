@@ -188,10 +188,17 @@ void Scheduler::Step(Record& root) {
 
 // May run inside the root's own playback (a callback completing its own tween): the inner
 // pass plays to the end and kills the root, and the outer pass stops at the kill mark.
+// Endless loops have no last loop: they stop at the end of the loop they are in (the first one
+// while still in the delay), which is never their end, so no OnComplete fires.
 void Scheduler::CompleteNow(Record& root) {
-  if (std::isinf(Detail::PlayLength(root))) return;
   root.Touched = true;
-  root.Elapsed = Detail::FullLength(root);
+  if (std::isinf(Detail::PlayLength(root))) {
+    const double played = std::max(root.Elapsed - root.Delay, 0.0);
+    const double loops = std::max(std::ceil(played / root.Duration), 1.0);
+    root.Elapsed = root.Delay + loops * root.Duration;
+  } else {
+    root.Elapsed = Detail::FullLength(root);
+  }
   Detail::Goto(root, root.Elapsed, false);
 }
 

@@ -105,8 +105,9 @@ class Scheduler {
   void FixedUpdate(float scaledDelta, float unscaledDelta);
 
   // Kills a tween or sequence. With `complete`, it first jumps to its end and fires
-  // OnComplete (and, for a sequence, the callbacks it passes); endless loops have no end to
-  // jump to and are only killed. Tweens inside a sequence cannot be killed on their own.
+  // OnComplete (and, for a sequence, the callbacks it passes); endless loops jump to the end of
+  // the loop they are in, without OnComplete, since they never reach an end of their own.
+  // Tweens inside a sequence cannot be killed on their own.
   bool Kill(const HandleBase& handle, bool complete = false);
   // Kills every tween and sequence whose target is `target` (nested ones are not looked at);
   // returns how many. A null target matches nothing.

@@ -33,6 +33,14 @@ void AnimatedLevelLoadingView::Enable() {
 
 void AnimatedLevelLoadingView::Disable() { GetGameObject()->SetActive(false); }
 
+void AnimatedLevelLoadingView::OnAnimationEvent(std::string_view name) {
+  if (name == "Enable") {
+    Enable();
+  } else if (name == "Disable") {
+    Disable();
+  }
+}
+
 void AnimatedLevelLoadingView::SetProgressView(Engine::UI::Slider* slider) {
   _progress = slider;
   _hasProgressView = slider != nullptr;

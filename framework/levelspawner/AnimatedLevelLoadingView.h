@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
@@ -17,9 +18,11 @@ class AnimatedLevelLoadingView : public Engine::CloneComponent<AnimatedLevelLoad
   void Show() override;
   void Hide() override;
   void RecordProgress(float progress) override;
-  // For editor-bound events; no code calls them.
+  // For editor-bound events; no code calls them. The animator's clips reach them by their
+  // event names, "Enable" and "Disable": the hide clip ends by taking the overlay away.
   void Enable();
   void Disable();
+  void OnAnimationEvent(std::string_view name) override;
 
   bool IsShown() const { return _shown; }
   void SetAnimator(Engine::Anim::Animator* animator) { _animator = animator; }

@@ -14,6 +14,10 @@ namespace Engine::Nav {
 class NavMeshAgent;
 }
 
+namespace Engine {
+class Rigidbody;
+}
+
 namespace Modules::Physics {
 class RagdollComponent;
 }
@@ -57,6 +61,11 @@ struct Collidied {
   Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
 };
 
+// The rigid body of the entity's object, put there by its RigidbodyRef.
+struct RigidbodyComponent {
+  Engine::Ref<Engine::Rigidbody> Rigidbody;
+};
+
 // The navigation agent of the entity's object, put there by its NavMeshAgentComponent.
 struct NavMeshAgentRef {
   Engine::Ref<Engine::Nav::NavMeshAgent> Ref;
@@ -71,5 +80,6 @@ struct RagdollRef {
 
 LF_TYPE_NAME(Modules::Physics::Triggered, "Modules.Physics.Triggered");
 LF_TYPE_NAME(Modules::Physics::Collidied, "Modules.Physics.Collidied");
+LF_TYPE_NAME(Modules::Physics::RigidbodyComponent, "Modules.Physics.RigidbodyComponent");
 LF_TYPE_NAME(Modules::Physics::NavMeshAgentRef, "Modules.Physics.NavMeshAgentRef");
 LF_TYPE_NAME(Modules::Physics::RagdollRef, "Modules.Physics.RagdollRef");

@@ -16,8 +16,10 @@ namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
 void ProgressionInfo::Load() {
   CurrentLevel = PlayerPrefs::GetInt(CURRENT_LEVEL_SAVE_KEY, 0);
 
+  // A world number outside the worlds means a damaged store: the first world is the one every
+  // player has, where the last one would open a world never reached.
   const int storedWorld = PlayerPrefs::GetInt(CURRENT_WORLD_NUMERIC, FirstWorld);
-  CurrentWorld = std::clamp(storedWorld, FirstWorld, LastWorld);
+  CurrentWorld = storedWorld < FirstWorld || storedWorld > LastWorld ? FirstWorld : storedWorld;
   if (CurrentWorld != storedWorld) {
     Engine::Log::Warning(fmt::format("Stored world {} is outside {}..{}; world {} is used", storedWorld, FirstWorld,
                                      LastWorld, CurrentWorld));

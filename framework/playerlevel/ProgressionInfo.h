@@ -32,7 +32,7 @@ class ProgressionInfo {
 
   ProgressionInfo() = delete;
 
-  // Reads the three keys. A stored world outside FirstWorld..LastWorld is clamped into it, and
+  // Reads the three keys. A stored world outside FirstWorld..LastWorld reads as FirstWorld, and
   // a stored worlds array too short for every world is padded with zeros (stored entries kept);
   // a missing or damaged array stays empty so that InitWorldWaves starts it afresh.
   static void Load();

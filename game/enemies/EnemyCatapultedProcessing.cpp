@@ -25,6 +25,7 @@ void EnemyCatapultedProcessing::Init(Engine::Ecs::Systems& systems) {
   _heroes = &_world->Filter<Hero::Player, ViewHub::OrvaneView>().End();
   _touched = &_world->Filter<Catapult, Physics::Triggered, TargetedEntity>().Exc<States::WaitTimer>().End();
   _throwing = &_world->Filter<Catapult, Hero::AnimationAttackEventSignal>().End();
+  _wrecked = &_world->Filter<Catapult>().Exc<Enemy>().End();
 }
 
 void EnemyCatapultedProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -32,6 +33,7 @@ void EnemyCatapultedProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   for (const Engine::Ecs::Entity catapult : *_touched) Seat(catapult);
   const Engine::Ecs::Entity hero = (*_heroes)[0];
   for (const Engine::Ecs::Entity catapult : *_throwing) Throw(catapult, hero);
+  for (const Engine::Ecs::Entity catapult : *_wrecked) Throw(catapult, hero);
 }
 
 bool EnemyCatapultedProcessing::IsAvailable(Engine::Ecs::Entity entity) const {

@@ -10,6 +10,7 @@
 #include "framework/viewhub/OrvaneView.h"
 #include "game/data/GameConfig.h"
 #include "game/enemies/Components.h"
+#include "game/enemies/SnowballComponent.h"
 #include "game/hero/Components.h"
 
 namespace Modules::QX::Enemies {
@@ -44,8 +45,11 @@ void EnemyTargetFinder::Run(Engine::Ecs::Systems& /*systems*/) {
   TargetHero(*_flyers);
   TargetHero(*_meleeBosses);
 
-  // The riders' pushing pose joins with the snowball's look (SnowballComponent).
-  for (const Entity snowball : *_snowballs) GiveWallPoint(snowball, lines.Get(snowball).Line);
+  auto& balls = _world->GetPool<SnowBall>();
+  for (const Entity snowball : *_snowballs) {
+    if (SnowballComponent* view = balls.Get(snowball).View.Get()) view->SetBallPushing(true);
+    GiveWallPoint(snowball, lines.Get(snowball).Line);
+  }
 }
 
 void EnemyTargetFinder::FindLadders() {

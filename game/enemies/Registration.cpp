@@ -53,6 +53,13 @@ constexpr std::string_view EnemyClimbLayerName = "EnemyClimb";
 // The enemy catapult's seat, which looks for riders only.
 constexpr int CatapultSeatLayerIndex = 11;
 constexpr std::string_view CatapultSeatLayerName = "CatapultSeat";
+// The hero's body, as the hero template writes it.
+constexpr int PlayerLayerIndex = 12;
+constexpr std::string_view PlayerLayerName = "Player";
+// The hold spheres of ladders and barrels. Only the hero may work them: an enemy or an arrow
+// passing through would start a hold of its own or, on leaving, empty the hero's bar.
+constexpr int PlayerInteractLayerIndex = 13;
+constexpr std::string_view PlayerInteractLayerName = "PlayerInteract";
 
 void NameLayer(int index, std::string_view name) {
   if (Engine::Physics::NameToLayer(name) < 0) Engine::Physics::SetLayerName(index, std::string(name));
@@ -71,6 +78,14 @@ void NameEnemyLayers() {
   IgnoreLayerCollision(EnemyClimbLayerIndex, EnemyLayerIndex);
   IgnoreLayerCollision(EnemyClimbLayerIndex, CatapultSeatLayerIndex);
   IgnoreLayerCollision(CatapultSeatLayerIndex, CatapultSeatLayerIndex);
+}
+
+void NameHoldLayers() {
+  NameLayer(PlayerLayerIndex, PlayerLayerName);
+  NameLayer(PlayerInteractLayerIndex, PlayerInteractLayerName);
+  for (int layer = 0; layer < Engine::Physics::LayerCount; ++layer) {
+    Engine::Physics::IgnoreLayerCollision(PlayerInteractLayerIndex, layer, layer != PlayerLayerIndex);
+  }
 }
 
 // Methods that the enemies' content binds to the looks' events.
@@ -130,6 +145,7 @@ void RegisterEnemyTypes() {
   RegisterEnemyViewMethods();
   // Queries that look for enemies find them by this layer's name.
   NameEnemyLayers();
+  NameHoldLayers();
   // Battlefield items: the hold timer, barrels and their shop, the ladder danger arrows.
   Registry::RegisterComponent<PlayerInteractedListener>();
   Registry::RegisterComponent<BarrelTemplate>();

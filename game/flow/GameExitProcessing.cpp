@@ -38,7 +38,7 @@ void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   RoundFlow::ClearRoundOffers(*_world, *_ladders);
   if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
   RoundFlow::ReloadRunCache();
-  RoundFlow::ResetWaveCursor(_levelsConfig, _config);
+  RoundFlow::ResetWaveCursor(*_world, _levelsConfig, _config);
   if (_config != nullptr) RoundFlow::FallBackToCheckpoint(*_config);
   // Later: every knight holding a landing point is tagged to go with the next level start and
   // returns its point (with the catapult and knights); the world run's experience is set back

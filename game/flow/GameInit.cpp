@@ -1,6 +1,10 @@
 // The start of the game: progress, run cache, checkpoint fall-back and the first state.
 #include "game/flow/GameInit.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ecs/Injector.h"
 #include "engine/ecs/Systems.h"
@@ -27,6 +31,7 @@ void GameInit::Init(Engine::Ecs::Systems& systems) {
     return;
   }
   ProgressionInfo::NextWorldEachLevel = _config->NextWorldEachLevel;
+  ResumeInAReachedWorld();
   // The cache reads the progress again at its end, so the levels per world set above stay.
   Data::PlayerDataSerializer::Load();
   ProgressionInfo::InitWorldWaves(ProgressionInfo::WorldsArrayLength);
@@ -36,6 +41,23 @@ void GameInit::Init(Engine::Ecs::Systems& systems) {
   States::StateFactory::CreateState<States::NextLevelState>(systems.GetWorld());
 
   if (_playerUpgrades != nullptr) _playerUpgrades->CurrentSkin = Data::PlayerDataSerializer::GetSkin();
+}
+
+void GameInit::ResumeInAReachedWorld() const {
+  const auto& reached = ProgressionInfo::WorldsWaves;
+  const auto levelIn = [&reached](int world) {
+    return world >= 0 && static_cast<std::size_t>(world) < reached.size() ? reached[static_cast<std::size_t>(world)] : 0;
+  };
+  // A first start has no worlds yet: its world is opened at level 1 further on.
+  if (reached.empty() || levelIn(ProgressionInfo::CurrentWorld) > 0) return;
+  const auto& order = _config->WorldsOrder;
+  const auto last = std::find_if(order.rbegin(), order.rend(),
+                                 [&levelIn](Data::WorldType world) { return levelIn(static_cast<int>(world)) > 0; });
+  if (last == order.rend()) return;
+  Engine::Log::Warning(fmt::format("World {} was never reached; play resumes in world {}",
+                                   ProgressionInfo::CurrentWorld, static_cast<int>(*last)));
+  ProgressionInfo::UpdateWorld(static_cast<int>(*last));
+  ProgressionInfo::Save();
 }
 
 }  // namespace Modules::QX::Flow

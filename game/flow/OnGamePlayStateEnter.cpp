@@ -3,6 +3,7 @@
 
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/states/Components.h"
 #include "game/hero/Components.h"
 #include "game/hero/PlayerAnimations.h"
@@ -20,6 +21,7 @@ void OnGamePlayStateEnter::Run(Engine::Ecs::Systems& /*systems*/) {
   if (_entered->GetEntitiesCount() == 0) return;
   Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::GamePlay);
   Screens::HideLayer(*_world, Screens::Layers::PanelLayer);
+  Engine::Render::RenderSettings::SetFog(false);
   // A revive offer left open by the last try (declined, or the round left) ends here.
   auto& heroes = _world->GetPool<Hero::Player>();
   auto& reviving = _world->GetPool<Hero::ReviveInProgressTag>();
@@ -29,8 +31,8 @@ void OnGamePlayStateEnter::Run(Engine::Ecs::Systems& /*systems*/) {
     hero.SetHP(hero.CurrentHP);
     reviving.Del(entity);
   }
-  // Later: the scene fog goes off (with the renderer); each allied archer tower is shown exactly
-  // when its upgrade's level is above 0 (with the allies).
+  // Later: each allied archer tower is shown exactly when its upgrade's level is above 0 (with
+  // the allies).
 }
 
 }  // namespace Modules::QX::Flow

@@ -4,6 +4,7 @@
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/levelspawner/Components.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/states/Components.h"
@@ -52,8 +53,8 @@ void OnNextLevelEnter::OpenLobby() {
   const Engine::Ecs::Entity marker = _world->NewEntity();
   _world->GetPool<ShownTTSTag>().Add(marker);
   _world->GetPool<Hero::ResetPlayerTag>().Add(marker);
-  // Later: the scene fog goes on (with the renderer), the allied archer towers are hidden (with
-  // the allies), and every knight holding a landing point is destroyed and its point returned
+  Engine::Render::RenderSettings::SetFog(true);
+  // Later: the allied archer towers are hidden (with the allies), and every knight holding a landing point is destroyed and its point returned
   // to its catapult or raise places (with the catapult and knights).
 }
 

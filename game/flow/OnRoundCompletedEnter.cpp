@@ -10,6 +10,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerDataSerializer.h"
 #include "game/flow/Components.h"
+#include "game/hero/Components.h"
 #include "game/rewarded/Components.h"
 #include "game/screens/ScreenRequests.h"
 
@@ -24,6 +25,7 @@ void OnRoundCompletedEnter::Init(Engine::Ecs::Systems& systems) {
   _won = &_world->Filter<States::RoundCompletedState>().End();
   _entered = &_world->Filter<States::RoundCompletedState, States::StateEnter>().End();
   _showResults = &_world->Filter<Rewarded::ShowResultsScreenTag>().End();
+  _heroes = &_world->Filter<Hero::Player>().End();
 }
 
 void OnRoundCompletedEnter::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -47,7 +49,10 @@ void OnRoundCompletedEnter::OnEnter() {
   ProgressionInfo::Save();
 
   Screens::RequestScreen(*_world, Screens::Layers::MainLayer, Screens::MainScreens::Roulette);
-  // Later: each hero's current health is cached for the next level (with the hero).
+  // The next level carries on with the health the round was won with; it reaches the store
+  // with the next checkpoint's save.
+  auto& heroes = _world->GetPool<Hero::Player>();
+  for (const Engine::Ecs::Entity entity : *_heroes) Data::PlayerDataSerializer::SaveHP(heroes.Get(entity).CurrentHP);
 }
 
 void OnRoundCompletedEnter::OpenNextWorld() {

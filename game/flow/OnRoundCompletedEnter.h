@@ -1,6 +1,6 @@
 // A won round: on entry the level advances (a world's last level opens the next world of the
 // world order and counts the finished world as completed), the progress is saved and the round's
-// end goes to the money roulette. Later, while the won state lasts, the roulette's signal that
+// end goes to the money roulette; the hero's health is cached for the next level. Later, while the won state lasts, the roulette's signal that
 // the results may show opens the results screen.
 #pragma once
 
@@ -29,6 +29,7 @@ class OnRoundCompletedEnter final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _won = nullptr;          // RoundCompletedState
   Engine::Ecs::Filter* _entered = nullptr;      // RoundCompletedState, StateEnter
   Engine::Ecs::Filter* _showResults = nullptr;  // ShowResultsScreenTag
+  Engine::Ecs::Filter* _heroes = nullptr;       // Player
 };
 
 }  // namespace Modules::QX::Flow

@@ -41,7 +41,7 @@ void RoundCompletedTracker::Run(Engine::Ecs::Systems& /*systems*/) {
   States::StateFactory::CreateState<States::RoundCompletedState>(*_world);
   if (SoundController* sound = SoundController::Instance) sound->OnLevelWin();
   _world->GetPool<LastEnemyKilled>().Add(_world->NewEntity());
-  RoundFlow::ResetWaveCursor(_levelsConfig, _config);
+  RoundFlow::ResetWaveCursor(*_world, _levelsConfig, _config);
 }
 
 }  // namespace Modules::QX::Flow

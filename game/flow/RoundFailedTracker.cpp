@@ -33,7 +33,7 @@ void RoundFailedTracker::Run(Engine::Ecs::Systems& /*systems*/) {
 
   States::StateFactory::CreateState<States::RoundFailedState>(*_world);
   _world->GetPool<SetPauseSignal>().Add(_world->NewEntity()).SetPause = false;
-  RoundFlow::ResetWaveCursor(_levelsConfig, _config);
+  RoundFlow::ResetWaveCursor(*_world, _levelsConfig, _config);
 
   auto& deadTags = _world->GetPool<Hero::PlayerDeadTag>();
   for (const Engine::Ecs::Entity entity : *_dead) deadTags.Del(entity);

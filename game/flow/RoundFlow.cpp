@@ -3,6 +3,7 @@
 
 #include "engine/ecs/World.h"
 #include "framework/playerlevel/ProgressionInfo.h"
+#include "framework/states/Components.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
 #include "game/data/PlayerDataSerializer.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr int LevelBeingPlayed = 1;
 }  // namespace
 
-void ResetWaveCursor(Data::LevelsConfig* levels, const Data::GameConfig* config) {
+void ResetWaveCursor(Engine::Ecs::World& world, Data::LevelsConfig* levels, const Data::GameConfig* config) {
+  auto& waits = world.GetPool<States::WaitTimer>();
+  for (const Engine::Ecs::Entity box : world.Filter<Enemies::SpawnBox, States::WaitTimer>().End()) waits.Del(box);
   if (levels == nullptr || config == nullptr) return;
   if (Data::SpawnConfig* level = levels->GetConfig(*config, LevelBeingPlayed)) level->ResetWaveCounter();
 }

@@ -12,9 +12,11 @@ class LevelsConfig;
 
 namespace Modules::QX::Flow::RoundFlow {
 
-// The level being played sends its waves from the first one next time. Missing configuration
-// (content without a level list) leaves nothing to reset.
-void ResetWaveCursor(Data::LevelsConfig* levels, const Data::GameConfig* config);
+// The level being played sends its waves from the first one next time, and its spawn box drops
+// the wait for a wave the round will not send: the box outlives the round, and a retry's first
+// wave must come as soon as a first try's. Missing configuration (content without a level
+// list) leaves no cursor to reset.
+void ResetWaveCursor(Engine::Ecs::World& world, Data::LevelsConfig* levels, const Data::GameConfig* config);
 
 // Stores the cached health at once, then reads the whole run cache back from the last
 // checkpoint save (which also reloads the stored progress).

@@ -1,7 +1,6 @@
 // Playing the game's sounds, and the sound setting.
 #include "game/flow/SoundController.h"
 
-#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/container/SceneContainer.h"
 #include "game/data/PlayerUpgrades.h"
@@ -30,12 +29,12 @@ void SoundController::SetSoundEnabled(bool on) {
   PlayerPrefs::Save();
 }
 
-Engine::Audio::AudioSource* SoundController::PickSource() const {
+Engine::Audio::AudioSource* SoundController::PickSource() {
   for (const auto& source : _audioSource) {
     if (source && !source->IsPlaying()) return source.Get();
   }
   if (_audioSource.empty()) return nullptr;
-  const int index = Engine::Random::Global().Range(0, static_cast<int>(_audioSource.size()));
+  const int index = _random.Range(0, static_cast<int>(_audioSource.size()));
   Engine::Audio::AudioSource* cut = _audioSource[static_cast<std::size_t>(index)].Get();
   if (cut != nullptr) cut->Stop();
   return cut;

@@ -16,6 +16,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 namespace Modules::QX::Data {
 class PlayerUpgrades;
@@ -71,10 +72,14 @@ class SoundController : public Engine::CloneComponent<SoundController> {
   void VisitFields(Engine::FieldVisitor& visitor) override;
 
  private:
-  Engine::Audio::AudioSource* PickSource() const;
+  Engine::Audio::AudioSource* PickSource();
   Data::PlayerUpgrades* Upgrades();
 
   std::vector<Engine::Ref<Engine::Audio::AudioSource>> _audioSource;
+  // Which busy sound to cut is drawn here, never from the gameplay source: whether a source is
+  // still playing follows the audio device's clock, so drawing from the gameplay source would
+  // make two runs with one seed play differently.
+  Engine::Random _random;
   Sound _click;
   Sound _hit;
   Sound _playerHit;

@@ -68,6 +68,7 @@ void MoneyMultiplierUI::UpdateMoney(int money) {
   UpdateText();
   _miniGameStarted = true;
   _deltaTimeMultiplier = 1.0f;
+  _paid = false;
   const Data::AdsConfig* config = _adsConfig.Get();
   _waitTimer = config != nullptr ? config->RewardedConfig.MiniGameWaitBeforeContinue : 0.0f;
   if (RewardedButton* button = _rewardedButton.Get()) button->SetEnabled(true);
@@ -130,21 +131,23 @@ void MoneyMultiplierUI::UpdateText() {
   if (Engine::UI::Label* actual = _actuailMoney.Get()) actual->SetText("{0}", _money);
 }
 
-void MoneyMultiplierUI::StopAndDisable() {
+bool MoneyMultiplierUI::StartPayout() {
+  if (_paid) return false;
+  _paid = true;
   _miniGameStarted = false;
   if (RewardedButton* button = _rewardedButton.Get()) button->SetEnabled(false);
   if (Engine::UI::Button* normal = _normalButton.Get()) normal->SetEnabled(false);
+  return true;
 }
 
 void MoneyMultiplierUI::GiveRewardMoney() {
-  StopAndDisable();
-  if (_world == nullptr) return;
+  if (!StartPayout() || _world == nullptr) return;
   _world->GetPool<GiveMoneySignal>().Add(_world->NewEntity()).Value = RewardedMoney();
   RequestCoins(_animateFrorRewardRect, _moneyMultiplier * static_cast<float>(_money));
 }
 
 void MoneyMultiplierUI::GiveActualMoney() {
-  StopAndDisable();
+  if (!StartPayout()) return;
   if (_world != nullptr) {
     _world->GetPool<GiveMoneySignal>().Add(_world->NewEntity()).Value = _money;
     RequestCoins(_animateFromNormalRect, static_cast<float>(_money));

@@ -2,7 +2,7 @@
 // multiplier; a rewarded video pays the round's money times the multiplier of the sector under
 // the fixed pointer at that moment, and after a short wait a second button pays it plain.
 // Either way the coins fly into the round-reward wallet, after which the results screen (at a
-// checkpoint) or the next level follows.
+// checkpoint) or the next level follows. Whichever pays first closes the other.
 #pragma once
 
 #include <vector>
@@ -62,7 +62,9 @@ class MoneyMultiplierUI final : public Engine::CloneComponent<MoneyMultiplierUI,
   void UpdateText();
   void GiveRewardMoney();
   void GiveActualMoney();
-  void StopAndDisable();
+  // False when this round has already paid; otherwise stops the wheel, closes both buttons and
+  // marks the round paid.
+  bool StartPayout();
   void RequestCoins(const Engine::Ref<Engine::UI::RectTransform>& from, float value);
   void SetNormalButtonShown(bool shown);
 
@@ -92,6 +94,9 @@ class MoneyMultiplierUI final : public Engine::CloneComponent<MoneyMultiplierUI,
   bool _miniGameStarted = false;
   float _degreesPerSector = 0.0f;
   float _deltaTimeMultiplier = 1.0f;
+  // A round pays once: a video's reward may arrive frames after its tap, when the plain button
+  // has already paid, and must then pay nothing.
+  bool _paid = false;
   Engine::Ref<Engine::UI::RectTransform> _rectTransform;
 };
 

@@ -1,6 +1,6 @@
 // The start-up road of a whole session: the banner shown and hidden through the SDK stand-in,
-// the game scene loaded once after 0.89 s, the bootstrap's groups built; and the executable's
-// handling of its flags, broken content and a damaged save.
+// the game scene loaded once after 0.89 s, the bootstrap's groups built, the screenshot key live
+// in the game; and the executable's handling of its flags, broken content and a damaged save.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,12 +18,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ecs/Systems.h"
+#include "engine/input/Keyboard.h"
 #include "engine/services/CallLog.h"
+#include "framework/app/Myscreenshot.h"
 #include "framework/ecs/EcsStartup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int F12 = Engine::Input::KeyCode::F1 + 11;
 
 class BootTest : public ::testing::Test {
  protected:
@@ -102,6 +106,27 @@ TEST_F(BootTest, BannerShownThenHiddenAndGameSceneLoadedOnceAfterTheDelay) {
   EXPECT_EQ(static_cast<Engine::Ecs::Systems*>(members.back())->GetName(), "EndFrame");
 
   EXPECT_EQ(session.Summary()["errors"], 0);
+}
+
+TEST_F(BootTest, TheScreenshotKeySavesAScreenshotDuringTheGame) {
+  Lanternfold::Session session(Options());
+  session.Boot();
+  bool pressed = false;
+  std::vector<std::string> written;
+  Modules::App::Myscreenshot::SetKeyPressSource(
+      [&pressed](int key) { return pressed && key == F12; });
+  Modules::App::Myscreenshot::SetScreenshotWriter([&written](const std::string& file) { written.push_back(file); });
+  session.Run(120);
+  ASSERT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Game");
+
+  pressed = true;
+  session.Step();
+  pressed = false;
+  session.Step();
+  Modules::App::Myscreenshot::SetKeyPressSource({});
+  Modules::App::Myscreenshot::SetScreenshotWriter({});
+  ASSERT_EQ(written.size(), 1U) << "one press, one picture";
+  EXPECT_EQ(written[0].rfind("./Screenshot-", 0), 0U) << written[0];
 }
 
 TEST_F(BootTest, TwoRunsWithOneSeedWriteTheSameSummaryAndCalls) {

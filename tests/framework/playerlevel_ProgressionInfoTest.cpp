@@ -56,11 +56,11 @@ TEST_F(ProgressionInfoTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
 }
 
-TEST_F(ProgressionInfoTest, LoadClampsTheStoredWorldIntoTheWorlds) {
+TEST_F(ProgressionInfoTest, LoadReadsAStoredWorldOutsideTheWorldsAsTheFirst) {
   const struct {
     int Stored;
     int Loaded;
-  } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {5, 5}, {6, 5}, {99, 5}};
+  } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {5, 5}, {6, 1}, {99, 1}};
   for (const auto& c : cases) {
     PlayerPrefs::SetInt(ProgressionInfo::CURRENT_WORLD_NUMERIC, c.Stored);
     ProgressionInfo::Load();

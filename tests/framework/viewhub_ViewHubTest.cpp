@@ -1,5 +1,6 @@
 // The entity-view link: templates spawn and link objects, view components put their data on
-// the entity, and the link's reset hook takes the object down with the entity.
+// the entity (a copy's own rigid body among them), and the link's reset hook takes the object
+// down with the entity.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "engine/tween/Scheduler.h"
+#include "framework/Registration.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/physics/Components.h"
+#include "framework/physics/RigidbodyRef.h"
 #include "framework/physics/TriggerListener.h"
 #include "framework/viewhub/EntityRef.h"
 #include "framework/viewhub/OrvaneView.h"
@@ -141,6 +146,26 @@ TEST_F(ViewHub, AllocateSpawnsACopyAndLeavesTheTemplateReusable) {
   EXPECT_EQ(copyA->GetComponent<EntityRef>()->Entity, a);
   EXPECT_EQ(copyA->GetComponent<ViewElement>(), nullptr);
   EXPECT_EQ(copyA->GetComponentInChildren<RecordingComponent>()->Calls, 1);
+}
+
+TEST_F(ViewHub, ACopyHandsItsOwnRigidBodyToItsEntity) {
+  auto detached = Engine::CreateDetached("crate");
+  auto& body = Engine::CreateChild(detached->GetTransform(), "body").AddComponent<Engine::Rigidbody>();
+  auto& reference = detached->AddComponent<Modules::Physics::RigidbodyRef>();
+  reference.SetRigidbody(&body);
+  detached->AddComponent<ViewElement>().SetComponents({&reference});
+  Engine::GameObject& original = Engine::Templates::Register("test/crate", std::move(detached));
+
+  const Entity entity = world.NewEntity();
+  original.GetComponent<ViewElement>()->Allocate(entity, world);
+  Engine::GameObject* copy = world.GetPool<OrvaneView>().Get(entity).EngineObject.Get();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(world.GetPool<Modules::Physics::RigidbodyComponent>().Has(entity));
+  const Engine::Rigidbody* handed = world.GetPool<Modules::Physics::RigidbodyComponent>().Get(entity).Rigidbody.Get();
+  EXPECT_EQ(handed, copy->GetComponentInChildren<Engine::Rigidbody>()) << "the copy's body, not the template's";
+
+  Modules::RegisterFrameworkTypes();
+  EXPECT_TRUE(Engine::Content::Registry::HasComponent("Modules.Physics.RigidbodyRef")) << "content may place it";
 }
 
 TEST_F(ViewHub, CopiesOfALinkedObjectStartUnlinked) {

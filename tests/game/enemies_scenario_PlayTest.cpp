@@ -1,12 +1,14 @@
 // A level played for real on the shipped content: its waves leave on their lanes on time, the
 // walkers cross the field and climb the wall, a climber fights the hero, the hero's arrows kill,
-// a kill hands on its experience, and the round ends won or lost.
+// a kill hands on its experience, a snowball's riders push it, and the round ends won or lost.
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/ecs/Systems.h"
 #include "framework/states/Components.h"
+#include "game/enemies/EnemyTemplate.h"
 #include "game/flow/Components.h"
 #include "tests/game/enemies_scenario_Fixture.h"
 
@@ -139,6 +141,31 @@ TEST_F(Play, AKillLeavesItsExperienceBesideTheDeathSignalForTheRestOfTheFrame) {
   EXPECT_FALSE(Has<Modules::QX::Flow::DestroySignal>(enemy)) << "the signal lasts one frame";
   Step(2);
   EXPECT_TRUE(Living().empty());
+}
+
+TEST_F(Play, ASnowballsRidersTakeThePushingPoseOnItsWayToTheWall) {
+  StartWith({Classic(SpawnerType::Center, EnemyTypes::Snowball, 1, 0.0f)});
+  Tuning(EnemyTypes::Snowball).HP = Unkillable;
+  ASSERT_TRUE(RunUntilPlay());
+  Entity ball = Engine::Ecs::NullEntity;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Entity e : Living())
+          if (Has<Enemies::SnowBall>(e) && Has<Enemies::MoveForward>(e)) ball = e;
+        return ball != Engine::Ecs::NullEntity;
+      },
+      Frames(3.0f)))
+      << "no snowball set off for the wall";
+  Step(Frames(0.5f));  // the riders' animators take the pose in their next updates
+  const auto& riders = World().GetPool<Enemies::SnowBall>().Get(ball).Enemies;
+  ASSERT_FALSE(riders.empty());
+  for (const auto& rider : riders) {
+    ASSERT_NE(rider.Get(), nullptr);
+    const auto* animator = rider->GetGameObject()->GetComponentInChildren<Engine::Anim::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("isPushing"));
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Push"));
+  }
 }
 
 class HeroDies : public EnemyScenario {

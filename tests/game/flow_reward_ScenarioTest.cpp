@@ -1,7 +1,8 @@
 // The end of a round through the real game scene and the SDK stand-in: the roulette pays the
 // level's money plain or, after a watched video, times the sector under the needle; the coins
 // fill the round-reward wallet; a non-checkpoint level goes on at once, a checkpoint opens the
-// results screen, which pays the round wallet, the diamonds and the rank experience out.
+// results screen, which pays the round wallet, the diamonds and the rank experience out. A round
+// pays once, whichever of its two buttons is taken first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +69,26 @@ class RewardScenario : public RoundScenario {
     return row != nullptr ? row->GetGameObject().GetComponent<Engine::UI::Label>()->GetText() : "";
   }
 };
+
+// The stand-in answers a video at its next update, so a plain tap in the same frame comes first.
+TEST_F(RewardScenario, APlainTapWhileAVideoIsAnsweredPaysTheRoundOnce) {
+  PlayFrom(4);  // WinMoney 145; level 5 is no checkpoint
+  ASSERT_TRUE(RunUntilWon());
+  ASSERT_TRUE(RunUntil([this] { return ButtonShown(TapLayer, RouletteScreen, PlainMoneyButton); }, FramesToPlainMoney));
+  const auto levelStarts = [this] {
+    int count = 0;
+    for (const auto& entry : Session().SdkLog().Entries()) count += entry.value("facade", "") == "interstitial";
+    return count;
+  };
+  const int startsBefore = levelStarts();
+  ASSERT_TRUE(Press(TapLayer, RouletteScreen, VideoButton));
+  ASSERT_TRUE(Press(TapLayer, RouletteScreen, PlainMoneyButton));
+  ASSERT_TRUE(RunUntilIn<NextLevelState>(3 * 60));
+  Step(60);  // time for a second flight and a second next step, were there any
+
+  EXPECT_EQ(Wallet(1), 145) << "the plain money, and the reward that came after it pays nothing";
+  EXPECT_EQ(levelStarts() - startsBefore, 1) << "one next level";
+}
 
 class RouletteOutcome : public RewardScenario, public ::testing::WithParamInterface<std::string> {
  protected:
@@ -141,6 +162,12 @@ TEST_F(RewardScenario, ACheckpointOpensTheResultsWhichPayTheRoundsSinceTheLastPa
   EXPECT_EQ(Wallet(1), 0);
   EXPECT_EQ(Wallet(3), 42);
   EXPECT_EQ(PlayerDataSerializer::GetPlayerRankExp(), 250);
+  {
+    const auto disk = OnDisk();  // the payout bypasses the run cache: all of it is committed
+    EXPECT_EQ(disk->GetInt("c_wallet_0", 0), 480);
+    EXPECT_EQ(disk->GetInt("c_wallet_3", 0), 42);
+    EXPECT_EQ(disk->GetInt(PlayerDataSerializer::PLAYER_RANK_EXP_SAVE_KEY, 0), 250);
+  }
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Money"), "+480");
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Diamonds"), "+42");
   EXPECT_EQ(ResultText(RoundCompletedScreen, "Exp"), "+150");

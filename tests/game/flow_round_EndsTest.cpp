@@ -1,7 +1,7 @@
 // A lost round and a round left for the lobby, through the real game scene: both fall back to
 // the last checkpoint and read the run cache back from its save, keeping the health held at the
 // end; a loss ends the round (analytics, the roulette and the checkpoint's results, then the
-// lobby), leaving it does not.
+// lobby), leaving it does not. Either way the next try's waves start over, as on a first try.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -9,6 +9,7 @@
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/states/Components.h"
 #include "game/data/PlayerDataSerializer.h"
+#include "game/enemies/Components.h"
 #include "game/flow/Components.h"
 #include "game/flow/OnNextLevelEnter.h"
 #include "game/hero/Components.h"
@@ -96,6 +97,46 @@ TEST_F(RoundEnd, LeavingFallsBackLikeALossWithoutEndingTheRound) {
   EXPECT_EQ(Count<Flow::PlayerPausedTag>(), 0);
 
   ASSERT_TRUE(RunUntilLobby(3)) << "the level restarts in place and opens the lobby";
+}
+
+}  // namespace
+
+namespace {
+
+using Modules::QX::Enemies::SpawnBox;
+
+// The shipped waves, left as they are.
+class RetryScenario : public RoundScenario {
+ protected:
+  RetryScenario() { _keepWaves = true; }
+  // Seconds the level's spawn box still waits before its next wave; 0 when it waits for none.
+  float BoxWait() {
+    Engine::Ecs::World& world = World();
+    auto& boxes = world.Filter<SpawnBox>().End();
+    EXPECT_EQ(boxes.GetEntitiesCount(), 1);
+    const Engine::Ecs::Entity box = *boxes.begin();
+    auto& waits = world.GetPool<WaitTimer>();
+    return waits.Has(box) ? waits.Get(box).RemainingTime : 0.0f;
+  }
+};
+
+// Level 1 of the first world waits 6 s after its first wave; the round is lost right after it.
+TEST_F(RetryScenario, ARetryAfterALossBeforeTheLastWaveSendsItsFirstWaveAsSoonAsAFirstTry) {
+  Start();  // the first start: level 1 plays at once
+  ASSERT_TRUE(RunUntilPlay());
+  EXPECT_NEAR(BoxWait(), 1.5f, 2.0f / 60.0f);
+  ASSERT_TRUE(RunUntil([this] { return BoxWait() > 1.5f; }, 2 * 60)) << "the first wave leaves";
+  Post<Modules::QX::Hero::PlayerDeadTag>();
+  Step();
+  ASSERT_TRUE(In<RoundFailedState>());
+  EXPECT_EQ(BoxWait(), 0.0f) << "the lost round's wave will never come";
+
+  ASSERT_TRUE(TakePlainMoney());
+  ASSERT_TRUE(ContinueFromResults(RoundFailedScreen));
+  ASSERT_TRUE(RunUntilLobby());
+  ASSERT_TRUE(TapToStart());
+  ASSERT_TRUE(RunUntilPlay(3));
+  EXPECT_NEAR(BoxWait(), 1.5f, 2.0f / 60.0f) << "the retry starts like a first try";
 }
 
 }  // namespace

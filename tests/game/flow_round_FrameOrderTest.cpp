@@ -5,8 +5,12 @@
 // destroys every entity of the last round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -164,6 +168,40 @@ TEST_F(RoundScenario, TheInPlaceRestartClearsTheRoundAndResetsTheHooksCollectedA
   EXPECT_EQ(Count<Flow::NextLevelStartTag>(), 0);
   EXPECT_EQ(Count<Modules::LevelSpawner::LevelSpawnedSignal>(), 1);
   EXPECT_EQ(early.Loads, 2);
+}
+
+// The first object named `name` in the active scene, depth first.
+Engine::Transform* FindInScene(const std::string& name) {
+  std::vector<Engine::Transform*> open;
+  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    open.push_back(&root->GetTransform());
+  while (!open.empty()) {
+    Engine::Transform* at = open.back();
+    open.pop_back();
+    if (at->GetGameObject().GetName() == name) return at;
+    open.insert(open.end(), at->GetChildren().rbegin(), at->GetChildren().rend());
+  }
+  return nullptr;
+}
+
+// Degrees the object is turned away from its rest pose (the level's blades rest unturned).
+float TurnedFromRest(const Engine::Transform& object) {
+  const glm::quat q = object.GetLocalRotation();
+  return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(q.w))));
+}
+
+// The level's windmill turns a whole turn every 6 s without end.
+TEST_F(RoundScenario, TheInPlaceRestartEndsTheSceneryTurnInProgress) {
+  Start();
+  ASSERT_TRUE(RunUntilPlay());
+  Engine::Transform* blades = FindInScene("Blades");
+  ASSERT_NE(blades, nullptr);
+  ASSERT_TRUE(RunUntilWon());
+  ASSERT_TRUE(TakePlainMoney());
+  ASSERT_TRUE(RunUntilIn<NextLevelState>(2 * 60));
+  ASSERT_GT(TurnedFromRest(*blades), 10.0f) << "the blades stand mid-turn";
+  Step();  // the restart
+  EXPECT_LT(TurnedFromRest(*blades), 1.5f) << "the turn in progress jumped to its end, and the next began";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The road of one round through the real game scene, frame by frame: the first start plays at
 // once, a later start waits in the lobby for the tap, a won level goes on without the lobby
 // unless the next level is a checkpoint or a world's first, and a world's last level opens the
-// next world of the world order.
+// next world of the world order. The lobby stands in the fog, play does not.
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/levelspawner/Components.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/states/Components.h"
@@ -24,6 +25,7 @@ using Modules::QX::Flow::OnNextLevelEnter;
 using Modules::QX::Flow::ShownTTSTag;
 using Modules::QX::Flow::SkipTTSTag;
 namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
+using Engine::Render::RenderSettings;
 namespace Screens = Modules::QX::Screens;
 
 constexpr int MainLayer = static_cast<int>(Screens::Layers::MainLayer);
@@ -35,6 +37,7 @@ constexpr int Panel = static_cast<int>(Screens::PanelLayer::Panel);
 TEST_F(RoundScenario, TheFirstStartPlaysAtOnceAndAWonLevelGoesOnWithoutTheLobby) {
   Start();
   ASSERT_TRUE(RunUntilPlay());
+  EXPECT_FALSE(RenderSettings::GetFog());
   EXPECT_EQ(PlayerPrefs::GetInt(OnNextLevelEnter::SAVE_KEY, 0), 1) << "the first start is remembered";
   EXPECT_EQ(Count<ShownTTSTag>(), 0);
 
@@ -69,11 +72,41 @@ TEST_F(RoundScenario, ALaterStartOpensTheLobbyAndATapStartsPlay) {
   Step(3 * 60);
   EXPECT_FALSE(In<GamePlayState>()) << "the lobby waits for the tap";
 
+  EXPECT_TRUE(RenderSettings::GetFog()) << "the lobby stands in the fog";
+
   ASSERT_TRUE(TapToStart());
   ASSERT_TRUE(RunUntilPlay(3));
   Step();
   EXPECT_TRUE(Shows(MainLayer, GamePlay));
   EXPECT_FALSE(Shows(PanelLayer, Panel));
+  EXPECT_FALSE(RenderSettings::GetFog()) << "play is clear";
+}
+
+// Whether the loading overlay of the game scene is on screen.
+bool LoadingBarShown() {
+  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    if (root->GetName() != "LoadingCanvas") continue;
+    const Engine::Transform* view = root->GetTransform().Find("LoadingView");
+    return view != nullptr && view->GetGameObject().IsActiveInHierarchy();
+  }
+  ADD_FAILURE() << "the game scene has no loading overlay";
+  return false;
+}
+
+TEST_F(RoundScenario, TheLoadingBarCoversOnlyTheSwapOfPreviewsAndScenery) {
+  PlayerPrefs::SetInt(OnNextLevelEnter::SAVE_KEY, 1);
+  Start();
+  ASSERT_TRUE(RunUntilLobby());
+  EXPECT_TRUE(LoadingBarShown()) << "the previews are moving in";
+  Step(60);  // hidden half a second after the swap; its clip then takes a quarter of a second
+  EXPECT_FALSE(LoadingBarShown()) << "the lobby is not covered";
+
+  ASSERT_TRUE(TapToStart());
+  ASSERT_TRUE(RunUntilPlay(3));
+  Step();
+  EXPECT_TRUE(LoadingBarShown()) << "the scenery is moving in";
+  Step(60);
+  EXPECT_FALSE(LoadingBarShown()) << "play is not covered";
 }
 
 TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobby) {
@@ -88,6 +121,7 @@ TEST_F(RoundScenario, LevelsGoOnAtOnceUntilACheckpointOpensTheResultsThenTheLobb
   EXPECT_FALSE(In<GamePlayState>());
   ASSERT_TRUE(RunUntilLobby());
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
+  EXPECT_TRUE(RenderSettings::GetFog()) << "the fog comes back with the lobby";
   Step(2 * 60);
   EXPECT_FALSE(In<GamePlayState>());
 }
@@ -118,6 +152,7 @@ TEST_P(WorldsLastLevel, CountsTheWorldCompletedAndOpensTheNextWorldOfTheOrder) {
   EXPECT_EQ(ProgressionInfo::GetWave(), 1);
   EXPECT_EQ(ProgressionInfo::WorldsWaves[static_cast<std::size_t>(end.World)], 1) << "the finished world starts over";
   EXPECT_EQ(PlayerDataSerializer::GetWorldCompletedCount(static_cast<WorldType>(end.World)), 1);
+  EXPECT_EQ(OnDisk()->GetInt("qx_world_completed_" + std::to_string(end.World), 0), 1) << "committed at once";
   EXPECT_EQ(PlayerPrefs::GetInt("zd_current_world_numeric", -1), end.NextWorld);
   EXPECT_EQ(Count<Modules::QX::Flow::NewWorldOpenTag>(), 1);
 

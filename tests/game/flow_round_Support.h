@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ecs/World.h"
 #include "engine/services/CallLog.h"
 #include "engine/ui/Button.h"
@@ -234,6 +235,11 @@ class RoundScenario : public ::testing::Test {
   }
 
   Lanternfold::Session& Session() { return *_session; }
+  // The session's preferences file opened a second time: what a restart of the game would read,
+  // that is, only what the store has committed.
+  std::unique_ptr<Engine::Prefs::PrefsStore> OnDisk() const {
+    return Engine::Prefs::PrefsStore::Open((_dir / "prefs.db").string());
+  }
 
   // What the SDK stand-in answers to rewarded videos; fixtures set it before SetUp.
   std::string _rewardedVideos = "rewarded";

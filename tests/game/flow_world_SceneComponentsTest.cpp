@@ -1,5 +1,5 @@
 // The small scene scripts: positions per wall level with the level clamped, the endless turn that
-// a level restart starts again from its current angle, trigger exits before and after the
+// a level restart brings to the end of its turn and starts again, trigger exits before and after the
 // listener is spawned, the event-system switch, following along x and without roll, and the wall
 // variant's visibility and climb end.
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST_F(SceneScripts, ARotationWithoutAutoRunNeverTurns) {
   EXPECT_NEAR(Yaw(spinner), 0.0f, 1e-3f);
 }
 
-TEST_F(SceneScripts, ARotationTurnsOnEndlesslyAndARestartGoesOnFromTheCurrentAngle) {
+TEST_F(SceneScripts, ARotationTurnsOnEndlesslyAndARestartEndsTheTurnThenGoesOnFromThere) {
   auto& spinner = Script<RotationAnimation>("Blades");
   spinner.SetAutoRun(true);
   spinner.SetRotation({0.0f, 90.0f, 0.0f}, 1.0f);
@@ -82,10 +82,9 @@ TEST_F(SceneScripts, ARotationTurnsOnEndlesslyAndARestartGoesOnFromTheCurrentAng
   EXPECT_NEAR(Yaw(spinner), 135.0f, 2.0f) << "the second turn goes on from the first";
 
   spinner.OnLoad();
-  const float restartedAt = Yaw(spinner);
-  EXPECT_NEAR(restartedAt, 135.0f, 2.0f) << "an endless turn has no end to jump to";
+  EXPECT_NEAR(Yaw(spinner), 180.0f, 1e-3f) << "the turn in progress jumps to its end";
   Step(30);
-  EXPECT_NEAR(Yaw(spinner), restartedAt + 45.0f, 2.0f) << "one turn runs, at the same pace";
+  EXPECT_NEAR(Yaw(spinner), 225.0f, 2.0f) << "one turn runs on from there, at the same pace";
   EXPECT_TRUE(spinner.IsRunning());
 }
 

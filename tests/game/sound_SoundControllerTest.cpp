@@ -16,7 +16,6 @@
 #include "engine/content/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -151,7 +150,6 @@ TEST_F(Sound, EffectsTakeTheFirstFreeSourceElseCutARandomOne) {
   EXPECT_EQ(Source("B").GetClip(), Clip("_hit"));
   EXPECT_FLOAT_EQ(Source("A").GetVolume(), 0.5f);
 
-  Engine::Random::Global().InitState(7);
   sound.OnLevelWin();
   const bool cutA = Source("A").GetClip() == Clip("_levelWin");
   const bool cutB = Source("B").GetClip() == Clip("_levelWin");

@@ -115,6 +115,14 @@ const BrokenCase BrokenCases[] = {
      R"(the required field "buildIndex")"},
     {"SceneBuildIndexTaken", "scenes/other.json", R"({"kind": "scene", "name": "Other", "buildIndex": 0})",
      "/buildIndex", "a build index that no other scene uses"},
+    {"InstanceOfNoTemplate", "templates/hero.json", HERO(R"("children": [{"name": "Pet", "template": "templates/pet"}])"),
+     "/root/children/0/template", R"(a template at "templates/pet")"},
+    {"InstanceWithComponents", "templates/hero.json",
+     HERO(R"("children": [{"name": "Pet", "template": "templates/base", "components": []}])"),
+     "/root/children/0/components", R"(not "components")"},
+    {"TemplateContainingItself", "templates/hero.json",
+     HERO(R"("children": [{"name": "Again", "template": "templates/hero"}])"), "/root/children/0/template",
+     "a template that does not contain itself"},
 };
 
 #undef ASSET

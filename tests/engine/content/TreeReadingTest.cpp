@@ -1,6 +1,6 @@
 // Templates and scenes read from content: object values, components, references between the
-// objects of one file, scene builders that make the objects when the scene loads, and copies
-// of templates made after the load.
+// objects of one file, scene builders that make the objects when the scene loads, copies of
+// templates made after the load, and templates placed inside others.
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -132,6 +132,67 @@ TEST_F(ContentTest, TemplateCopiedAfterLoadKeepsFieldValues) {
   EXPECT_EQ(mover->Config.Get(), loader.FindAsset("config/hero"));  // shared, not copied
   EXPECT_EQ(copy.GetTag(), "Player");
   EXPECT_EQ(copy.GetTransform().GetLocalScale(), glm::vec3(2, 2, 2));
+}
+
+// The arena's template places two heroes: a copy of the hero template's whole tree each, with
+// its own name and pose, its references pointing into itself.
+TEST_F(ContentTest, ATemplateInstanceIsACopyOfThatTemplateInItsPlace) {
+  Write("templates/hero.json", HeroTemplate);
+  Write("config/hero.json", HeroConfig);
+  Write("templates/arena.json", R"({"kind": "template", "root": {"name": "Arena", "children": [
+    {"name": "Left", "template": "templates/hero", "position": [-5, 0, 0], "active": false},
+    {"name": "Wall"},
+    {"name": "Right", "template": "templates/hero", "layer": 5}]}})");
+  Loader loader(Root);
+  loader.LoadAll();
+
+  GameObject* arena = Engine::Templates::Find("templates/arena");
+  ASSERT_NE(arena, nullptr);
+  ASSERT_EQ(arena->GetTransform().GetChildCount(), 3);
+  GameObject& left = ChildAt(*arena, 0);
+  GameObject& right = ChildAt(*arena, 2);
+  EXPECT_EQ(left.GetName(), "Left");
+  EXPECT_EQ(ChildAt(*arena, 1).GetName(), "Wall") << "the instances keep their places";
+  EXPECT_EQ(left.GetTransform().GetLocalPosition(), glm::vec3(-5, 0, 0)) << "overridden";
+  EXPECT_EQ(left.GetTransform().GetLocalScale(), glm::vec3(2, 2, 2)) << "the template's";
+  EXPECT_FALSE(left.IsActiveSelf());
+  EXPECT_EQ(left.GetTag(), "Player");
+  EXPECT_EQ(left.GetLayer(), 3);
+  EXPECT_EQ(right.GetLayer(), 5);
+  EXPECT_TRUE(right.IsActiveSelf());
+  EXPECT_EQ(right.GetTransform().GetLocalPosition(), glm::vec3(1, 2, 3));
+
+  for (GameObject* hero : {&left, &right}) {
+    auto* mover = hero->GetComponent<Mover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FLOAT_EQ(mover->Speed, 4.5f);
+    EXPECT_EQ(mover->Target.Get(), &ChildAt(ChildAt(*hero, 0), 0)) << "its own tip";
+    EXPECT_EQ(mover->Buddy.Get(), ChildAt(*hero, 1).GetComponent<Mover>());
+    EXPECT_EQ(ChildAt(*hero, 1).GetComponent<Mover>()->Buddy.Get(), mover);
+    EXPECT_EQ(mover->Config.Get(), loader.FindAsset("config/hero"));
+  }
+  EXPECT_EQ(Marker::AwakeCount, 0);
+}
+
+TEST_F(ContentTest, ASceneMayPlaceATemplate) {
+  Write("templates/hero.json", HeroTemplate);
+  Write("config/hero.json", HeroConfig);
+  Write("scenes/arena.json", R"({"kind": "scene", "name": "Arena", "buildIndex": 0, "objects": [
+    {"name": "Player", "template": "templates/hero", "position": [0, 1, 0]}]})");
+  Engine::Runtime runtime;
+  Loader loader(Root);
+  loader.LoadAll();
+  Engine::SceneManager::LoadScene("Arena");
+  runtime.Frame(1.0f / 60.0f);
+
+  const auto& roots = Engine::SceneManager::GetActiveScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->GetName(), "Player");
+  EXPECT_EQ(roots[0]->GetTransform().GetLocalPosition(), glm::vec3(0, 1, 0));
+  auto* mover = roots[0]->GetComponent<Mover>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_EQ(mover->Target.Get(), &ChildAt(ChildAt(*roots[0], 0), 0));
+  EXPECT_EQ(Marker::AwakeCount, 0) << "the tip sits below the inactive weapon";
 }
 
 }  // namespace

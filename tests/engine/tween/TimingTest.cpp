@@ -81,22 +81,35 @@ TEST_F(TweenTiming, LoopsRestartYoyoAndIncrement) {
   }
 }
 
-TEST_F(TweenTiming, EndlessLoopsNeverCompleteAndACompletingKillLeavesThemWhereTheyAre) {
-  float value = 0.0f;
-  bool completed = false;
-  bool killed = false;
-  TweenHandle t = Float(value, 1.0f, 1.0f)
-                      .SetLoops(-1, LoopType::Yoyo)
-                      .OnComplete([&] { completed = true; })
-                      .OnKill([&] { killed = true; });
-  EXPECT_TRUE(std::isinf(t.Duration()));
-  Frames(41);  // 10.25 s: the eleventh loop, played forward
-  EXPECT_TRUE(t.IsActive());
-  EXPECT_FLOAT_EQ(value, 0.25f);
-  EXPECT_TRUE(t.Kill(true));
-  EXPECT_FLOAT_EQ(value, 0.25f);
-  EXPECT_FALSE(completed);
-  EXPECT_TRUE(killed);
+TEST_F(TweenTiming, EndlessLoopsNeverCompleteAndACompletingKillEndsTheLoopTheyAreIn) {
+  struct Case {
+    const char* Name;
+    LoopType Loop;
+    float Delay;
+    int FramesPlayed;
+    float ValueAtKill;
+  };
+  for (const Case c : {Case{"yoyo, the eleventh loop played forward", LoopType::Yoyo, 0.0f, 41, 1.0f},
+                       Case{"yoyo, the twelfth loop played backward", LoopType::Yoyo, 0.0f, 45, 0.0f},
+                       Case{"incremental, a quarter into the third loop", LoopType::Incremental, 0.0f, 9, 3.0f},
+                       Case{"still in its delay: the first loop", LoopType::Incremental, 2.0f, 2, 1.0f}}) {
+    SCOPED_TRACE(c.Name);
+    float value = 0.0f;
+    bool completed = false;
+    bool killed = false;
+    TweenHandle t = Float(value, 1.0f, 1.0f)
+                        .SetLoops(-1, c.Loop)
+                        .SetDelay(c.Delay)
+                        .OnComplete([&] { completed = true; })
+                        .OnKill([&] { killed = true; });
+    EXPECT_TRUE(std::isinf(t.Duration()));
+    Frames(c.FramesPlayed);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_TRUE(t.Kill(true));
+    EXPECT_FLOAT_EQ(value, c.ValueAtKill);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(killed);
+  }
 }
 
 TEST_F(TweenTiming, RelativeEndIsTheStartMovedByTheChange) {
