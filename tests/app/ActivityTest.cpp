@@ -61,13 +61,10 @@ const Exception kExceptions[] = {
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
-    {73, "a melee blow needs an enemy on the wall within reach of the hero; the bot pushes the ladders off and "
-         "shoots the few that reach the wall before they come close"},
     {80, "enemies are slowed only by frost shots, slow traps and the smoke ultimate, none of which a session takes"},
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
-    {120, "no shipped ladder template hands its renderer to its entity, so no ladder matches the filter"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
     {147, "nothing in the game makes ExitGameSignal"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
