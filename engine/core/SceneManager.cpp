@@ -50,9 +50,9 @@ SceneManager& Require() {
   return *g_manager;
 }
 
-std::shared_ptr<AsyncOperation> FinishedOperation() {
+std::shared_ptr<AsyncOperation> FailedOperation() {
   auto op = std::make_shared<AsyncOperation>();
-  op->Complete();
+  op->Fail();
   return op;
 }
 
@@ -133,7 +133,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   SceneManager& manager = Require();
   if (FindBuild(buildIndex) == nullptr) {
     Log::Error(fmt::format("Scene with build index {} couldn't be loaded: it is not registered", buildIndex));
-    return FinishedOperation();
+    return FailedOperation();
   }
   auto op = std::make_shared<AsyncOperation>();
   manager.Enqueue(buildIndex, mode, AsyncLoadFrames, op);
@@ -145,7 +145,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   const BuildEntry* entry = FindBuild(name);
   if (entry == nullptr) {
     Log::Error(fmt::format("Scene '{}' couldn't be loaded: it is not registered", name));
-    return FinishedOperation();
+    return FailedOperation();
   }
   auto op = std::make_shared<AsyncOperation>();
   manager.Enqueue(entry->BuildIndex, mode, AsyncLoadFrames, op);
@@ -155,11 +155,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 std::shared_ptr<AsyncOperation> SceneManager::EnqueueUnload(Scene* scene, std::string_view what) {
   if (scene == nullptr) {
     Log::Error(fmt::format("Scene {} couldn't be unloaded: it is not loaded", what));
-    return FinishedOperation();
+    return FailedOperation();
   }
   if (_scenes.size() <= 1) {
     Log::Error(fmt::format("Scene '{}' couldn't be unloaded: it is the only loaded scene", scene->GetName()));
-    return FinishedOperation();
+    return FailedOperation();
   }
   auto op = std::make_shared<AsyncOperation>();
   Request request;

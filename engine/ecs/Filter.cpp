@@ -54,6 +54,7 @@ Filter::Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> ex
 Filter::~Filter() { assert(_passes == 0 && "a filter was destroyed during a pass over it"); }
 
 Filter::Iterator Filter::begin() const {
+  NoteActivity();
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
@@ -61,6 +62,7 @@ Filter::Iterator Filter::begin() const {
 }
 
 std::span<const Entity> Filter::GetRawEntities() const {
+  NoteActivity();
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
@@ -69,6 +71,7 @@ std::span<const Entity> Filter::GetRawEntities() const {
 
 Entity Filter::At(int index) const {
   assert(index >= 0 && index < GetEntitiesCount() && "filter index out of range");
+  NoteActivity();
   if (_holes > 0) {
     if (_passes > 0) {
       // Holes must stay while a pass runs: count live members instead.
@@ -103,6 +106,7 @@ void Filter::EnterGrowing(Entity e) {
 
 void Filter::LeaveAll() {
   assert(_passes == 0);
+  if (_activitySink != nullptr && !_members.empty()) *_activitySink = true;
   for (const Entity e : _members) {
     if (e != NullEntity) {
       _positions[static_cast<std::size_t>(e)] = -1;

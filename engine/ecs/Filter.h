@@ -74,6 +74,15 @@ class Filter {
 
   World& GetWorld() const { return _world; }
 
+  // While a sink is set, a pass, raw view or indexed read of a filter that has members sets it to
+  // true, and so does an entity entering or leaving a filter: how a group learns that a system
+  // found something to act on or changed what others act on. Returns the previous sink.
+  static bool* SetActivitySink(bool* sink) {
+    bool* previous = _activitySink;
+    _activitySink = sink;
+    return previous;
+  }
+
  private:
   friend class World;
   friend class IPool;
@@ -106,6 +115,11 @@ class Filter {
   void Compact() const;
   // Enter's rare path: squeezes holes out, or makes room.
   void EnterGrowing(Entity e);
+  void NoteActivity() const {
+    if (_activitySink != nullptr && GetEntitiesCount() > 0) *_activitySink = true;
+  }
+
+  inline static bool* _activitySink = nullptr;
 
   World& _world;
   std::vector<IPool*> _include;
@@ -119,6 +133,7 @@ class Filter {
 
 inline void Filter::Enter(Entity e) {
   assert(!Contains(e));
+  if (_activitySink != nullptr) *_activitySink = true;
   const auto index = static_cast<std::size_t>(e);
   if (_holes > 0 || index >= _positions.size() || _members.size() == _members.capacity()) {
     EnterGrowing(e);
@@ -132,6 +147,7 @@ inline void Filter::Leave(Entity e) {
   if (!Contains(e)) {
     return;
   }
+  if (_activitySink != nullptr) *_activitySink = true;
   const auto index = static_cast<std::size_t>(e);
   const auto position = static_cast<std::size_t>(_positions[index]);
   _positions[index] = -1;

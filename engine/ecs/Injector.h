@@ -5,9 +5,14 @@
 // An object is found under the type it was injected as, or under a base it was registered as
 // (Systems::InjectAs). The last one injected under a type wins, so a nested group's own objects
 // and world come before those of its parents.
+//
+// A field the system cannot run without is taken with Require: when nothing was injected under
+// its type, the group names the system and the type once, at Init, and leaves that system out of
+// the run rather than let it reach through a null field every frame.
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine::Ecs {
@@ -26,6 +31,21 @@ class Injector {
       }
     }
     return false;
+  }
+
+  // As Fill; a miss is noted for the group to report.
+  template <class T>
+  bool Require(T*& field) {
+    if (Fill(field)) return true;
+    _missing.push_back(&typeid(std::remove_cv_t<T>));
+    return false;
+  }
+
+  // The types that Require missed since the last call, emptied by it.
+  std::vector<const std::type_info*> TakeMissing() {
+    std::vector<const std::type_info*> missing;
+    missing.swap(_missing);
+    return missing;
   }
 
   template <class T>
@@ -49,6 +69,7 @@ class Injector {
     void* Object;
   };
   std::vector<Entry> _entries;
+  std::vector<const std::type_info*> _missing;
 };
 
 }  // namespace Engine::Ecs

@@ -5,9 +5,14 @@
 // every system of the group and of every group nested in it, however deep; a nested group adds
 // its own objects and world on top of what its parents offer. Injection may happen at any time
 // before Init, including after the systems that receive it were added.
+//
+// A system's failure stays its own: an exception out of its Init or Run is logged as an error
+// with the system's name and the group goes on with the next system. A system whose Init failed,
+// or that lacks an object it requires (Injector::Require), is left out of every later step.
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -72,6 +77,19 @@ class Systems : public ISystem {
 
   // Direct members, in run order.
   const std::vector<ISystem*>& GetAllSystems() const { return _all; }
+  // Whether the member at `index` of GetAllSystems() was left out of the run.
+  bool IsLeftOut(std::size_t index) const { return _leftOut[index] != 0; }
+
+  // How a system is named in the log: a group by its name, any other by its class.
+  static std::string NameOf(const ISystem& system);
+
+  // Groups initialised while this is on count, per member, the steps (its Init, then each run) in
+  // which the member read a filter that had members or moved an entity into or out of a filter
+  // (Filter::SetActivitySink): a check that every system finds something to act on. Off, a run
+  // does no bookkeeping; on, it allocates nothing after Init.
+  static void SetActivityRecording(bool on) { _recordActivity = on; }
+  // For a recording group: the steps in which the member at `index` acted; else 0.
+  int ActiveRuns(std::size_t index) const { return index < _activeRuns.size() ? _activeRuns[index] : 0; }
 
   // As a member of a parent group.
   void Inject(Injector& parent) override;
@@ -81,11 +99,15 @@ class Systems : public ISystem {
 
  private:
   void InitMembers();
+  void RunMember(std::size_t index);
 
   World* _world;
   std::string _name;
   std::vector<std::unique_ptr<ISystem>> _owned;
   std::vector<ISystem*> _all;
+  std::vector<char> _leftOut;  // per member of _all
+  std::vector<int> _activeRuns;  // per member of _all while recording, else empty
+  inline static bool _recordActivity = false;
   Injector _injected;
   bool _initialized = false;
 };

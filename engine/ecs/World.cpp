@@ -113,13 +113,16 @@ Ecs::Filter& World::BuildFilter(std::vector<IPool*> include, std::vector<IPool*>
   for (IPool* pool : exclude) {
     pool->_excludedBy.push_back(&filter);
   }
-  // Existing members enter in index order.
+  // Existing members enter in index order; building a filter changes no entity, so it is no
+  // activity of the system that asks for it.
+  bool* activity = Ecs::Filter::SetActivitySink(nullptr);
   for (std::size_t i = 0; i < _entities.size(); ++i) {
     const auto e = static_cast<Entity>(i);
     if (IsEntityAlive(e) && filter.Matches(e)) {
       filter.Enter(e);
     }
   }
+  Ecs::Filter::SetActivitySink(activity);
   _filters.push_back(std::move(owned));
   _filtersByKey.emplace(std::move(key), &filter);
   return filter;

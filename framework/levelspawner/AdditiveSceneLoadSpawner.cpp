@@ -5,7 +5,10 @@
 #include <cassert>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ecs/Injector.h"
 #include "engine/ecs/Systems.h"
@@ -95,6 +98,16 @@ void AdditiveSceneLoadSpawner::StartLoad(AdditiveSceneLoadOperation& op) const {
 }
 
 void AdditiveSceneLoadSpawner::FinishLoad(Engine::Ecs::Entity entity, AdditiveSceneLoadOperation& op) {
+  if (op.CurrentOp != nullptr && op.CurrentOp->Failed()) {
+    // Nothing arrived, so nothing is announced; the previous level scene is already gone, and the
+    // loading view stays up over the empty level.
+    Engine::Log::Error(fmt::format("<color=darkblue>LevelSpawner:</color> the level scene '{}' did not load; no "
+                                   "level was spawned",
+                                   op.TargetSceneName));
+    lastLoadedScene.clear();
+    _world->DelEntity(entity);
+    return;
+  }
   lastLoadedScene = op.TargetSceneName;
   _world->GetPool<LevelSpawnedSignal>().Add(_world->NewEntity());
   _world->DelEntity(entity);

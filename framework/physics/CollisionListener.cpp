@@ -21,7 +21,7 @@ void CollisionListener::OnCollisionEnter(const Engine::Collision& collision) {
   if (!_self.Unpack(world, self) || self != Entity) return;
 
   Collidied& collidied = world->GetPool<Collidied>().GetOrAdd(self);
-  collidied.Collision = collision;
+  collidied.Collision = ContactRecord(collision);
   collidied.Other =
       EntityOf(collision.Transform != nullptr ? &collision.Transform->GetGameObject() : nullptr);
 }

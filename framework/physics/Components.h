@@ -3,6 +3,7 @@
 // of that frame. Only the last contact of a frame survives on an entity.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
 #include "engine/ecs/Entity.h"
@@ -30,8 +31,33 @@ struct Triggered {
   Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
 };
 
+// The engine's contact record as kept past its callback: the objects by weak reference, so a
+// reader in the next run finds them gone rather than dangling.
+struct ContactRecord {
+  Engine::Ref<Engine::Collider> Collider;
+  Engine::Ref<Engine::GameObject> GameObject;
+  glm::vec3 Point{0.0f};
+  glm::vec3 Normal{0.0f};
+  glm::vec3 RelativeVelocity{0.0f};
+
+  ContactRecord() = default;
+  explicit ContactRecord(const Engine::Collision& collision)
+      : Collider(collision.Collider),
+        GameObject(collision.GameObject != nullptr  ? collision.GameObject
+                   : collision.Transform != nullptr ? &collision.Transform->GetGameObject()
+                                                    : nullptr),
+        Point(collision.Point),
+        Normal(collision.Normal),
+        RelativeVelocity(collision.RelativeVelocity) {}
+  // The other object's transform, or null once it is gone.
+  Engine::Transform* Transform() const {
+    Engine::GameObject* object = GameObject.Get();
+    return object != nullptr ? &object->GetTransform() : nullptr;
+  }
+};
+
 struct Collidied {
-  Engine::Collision Collision;
+  ContactRecord Collision;
   Engine::Ecs::Entity Other = Engine::Ecs::NullEntity;
 };
 

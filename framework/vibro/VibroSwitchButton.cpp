@@ -10,11 +10,18 @@ namespace Modules::Vibro {
 
 void VibroSwitchButton::Awake() {
   if (Container::AppContainer* app = Container::AppContainer::Instance()) {
-    _playerSettings = app->Component<VibroSettings>();
+    app->Component<VibroSettings>();  // a container without the setting is refused here
+    _settingsContainer = app;
   } else {
     Engine::Log::Warning("VibroSwitchButton: no application container; the switch only shows the setting");
   }
   UpdateView();
+}
+
+VibroSettings* VibroSwitchButton::Settings() const {
+  VibroSettings* settings = nullptr;
+  if (Container::AppContainer* app = _settingsContainer.Get()) app->SafeGetComponent<VibroSettings>(settings);
+  return settings;
 }
 
 void VibroSwitchButton::UpdateView() const {
@@ -24,9 +31,9 @@ void VibroSwitchButton::UpdateView() const {
 }
 
 void VibroSwitchButton::OnPointerDown(const Engine::UI::PointerEventData& /*data*/) {
-  if (_playerSettings != nullptr) {
-    _playerSettings->SetVibro(!VibroSettings::VibroEnabled);
-    _playerSettings->Save();
+  if (VibroSettings* settings = Settings()) {
+    settings->SetVibro(!VibroSettings::VibroEnabled);
+    settings->Save();
   }
   UpdateView();
   PlayPressTween();

@@ -5,10 +5,15 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/render/TransformRef.h"
 #include "engine/ui/PointerEvents.h"
 #include "framework/vibro/VibroSettings.h"
+
+namespace Modules::Container {
+class AppContainer;
+}
 
 namespace Modules::Vibro {
 
@@ -29,10 +34,13 @@ class VibroSwitchButton : public Engine::CloneComponent<VibroSwitchButton>, publ
 
  private:
   void PlayPressTween();
+  VibroSettings* Settings() const;
 
   Engine::Render::TransformRef _activeView;
   Engine::Render::TransformRef _inActiveView;
-  VibroSettings* _playerSettings = nullptr;
+  // The container that held the setting at Awake; the setting is looked up through it at each
+  // press, so a container gone since reads as no setting instead of a dangling one.
+  Engine::Ref<Container::AppContainer> _settingsContainer;
 };
 
 }  // namespace Modules::Vibro

@@ -1,9 +1,6 @@
-// Reading the projectile tuning, with the check that every flight takes time.
+// Reading the projectile tuning. A flight of no time (or less) lands at once, so it is not refused.
 #include "game/data/EnemyProjectileConfig.h"
 
-#include <string>
-
-#include "engine/content/JsonFieldReader.h"
 #include "game/enemies/Components.h"
 #include "game/battlefield/EnemyProjectileTemplate.h"
 
@@ -20,16 +17,6 @@ void EnemyProjectileConfig::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void EnemyProjectileConfigs::VisitFields(Engine::FieldVisitor& v) { OrvaneSerializedDictionary::VisitFields(v); }
-
-void EnemyProjectileConfigs::RefuseInstantFlights(const Engine::FieldVisitor& v, std::string_view fieldName) const {
-  const auto* reader = dynamic_cast<const Engine::Content::JsonFieldReader*>(&v);
-  if (reader == nullptr) return;
-  for (std::size_t i = 0; i < valueData.size(); ++i) {
-    if (valueData[i].FlyTime > 0.0f) continue;
-    reader->Fail(reader->Path() + "/" + std::string(fieldName) + "/valueData/" + std::to_string(i) + "/FlyTime",
-                 "a FlyTime above 0 seconds");
-  }
-}
 
 const EnemyProjectileConfig* EnemyProjectileConfigs::Find(Enemies::ProjectileType type) const {
   const auto found = find(type);

@@ -1,7 +1,7 @@
 // The tuning of each kind of enemy projectile (GameConfig.EnemyProjectileConfigs): its template,
 // damage, flight arc and time, damage radius and stun. Every kind a shooter throws needs an entry;
-// a throw of a kind without one is logged and dropped. A FlyTime of 0 or less is refused when the
-// content is read, since a flight must take time to show its landing marker.
+// a throw of a kind without one is logged and dropped. A FlyTime of 0 or less is a flight that is
+// over at once: the projectile sits on its landing point and lands in the next frame.
 #pragma once
 
 #include <string_view>
@@ -36,9 +36,6 @@ struct EnemyProjectileConfig {
 struct EnemyProjectileConfigs : Utils::OrvaneSerializedDictionary<Enemies::ProjectileType, EnemyProjectileConfig> {
   // The two lists, kinds by name. Defined beside the kinds' names so that content may use them.
   void VisitFields(Engine::FieldVisitor& visitor);
-  // When `visitor` is the content reader that just read this dictionary as its owner's field
-  // `fieldName`: refuses a FlyTime of 0 or less, naming that entry's field.
-  void RefuseInstantFlights(const Engine::FieldVisitor& visitor, std::string_view fieldName) const;
 
   // The kind's entry; null for a kind the content left out.
   const EnemyProjectileConfig* Find(Enemies::ProjectileType type) const;

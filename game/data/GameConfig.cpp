@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "game/data/PlayerBonusesConfig.h"
@@ -69,47 +68,6 @@ WallPositions GameConfig::GetOutPoints() const {
   return WallPositions{left.Left, right.Right};
 }
 
-bool GameConfig::ClimbsObstacles(EnemyTypes type) {
-  switch (type) {
-    case EnemyTypes::Simple:
-    case EnemyTypes::Ladder:
-    case EnemyTypes::Armor1:
-    case EnemyTypes::Armor2:
-    case EnemyTypes::Armor3:
-    case EnemyTypes::Runner:
-    case EnemyTypes::Shooter:
-    case EnemyTypes::Barrel:
-    case EnemyTypes::SnowThrower:
-    case EnemyTypes::SimpleSnow:
-    case EnemyTypes::LadderSnow:
-    case EnemyTypes::RunnerSnow:
-    case EnemyTypes::ShooterSnow:
-    case EnemyTypes::Armor1Snow:
-    case EnemyTypes::Armor2Snow:
-    case EnemyTypes::Armor3Snow:
-      return true;
-    default:
-      // Flyers, catapults, snowballs and bosses never climb; Tutorial's row is never read.
-      return false;
-  }
-}
-
-void GameConfig::ValidateEnemyConfigs() const {
-  for (std::size_t i = 0; i < EnemyConfigs.size(); ++i) {
-    const EnemyConfig& row = EnemyConfigs[i];
-    if (!ClimbsObstacles(row.Type)) continue;
-    const std::pair<std::string_view, float> times[] = {{"LadderClimbTime", row.LadderClimbTime},
-                                                        {"WallClimbTime", row.WallClimbTime},
-                                                        {"BarricadeClimbTime", row.BarricadeClimbTime}};
-    for (const auto& [field, seconds] : times) {
-      if (seconds > 0.0f) continue;
-      throw Engine::Content::ContentError(
-          fmt::format("game configuration \"{}\"", GetName()), fmt::format("/fields/EnemyConfigs/{}/{}", i, field),
-          fmt::format("a climb time above 0 for the climbing kind {}, got {}", EnemyTypeName(row.Type), seconds));
-    }
-  }
-}
-
 void GameConfig::VisitFields(Engine::FieldVisitor& v) {
   Engine::Asset::VisitFields(v);
   v.Field("NextWorldEachLevel", NextWorldEachLevel, Engine::Optional);
@@ -131,7 +89,6 @@ void GameConfig::VisitFields(Engine::FieldVisitor& v) {
   v.Field("WallPoint", WallPoint, Engine::Optional);
   v.Field("EnemyConfigs", EnemyConfigs, Engine::Optional);
   v.Field("EnemyProjectileConfigs", EnemyProjectileConfigs, Engine::Optional);
-  EnemyProjectileConfigs.RefuseInstantFlights(v, "EnemyProjectileConfigs");
   v.Field("LadderStayToActivate", LadderStayToActivate, Engine::Optional);
   v.Field("LadderDisappearTime", LadderDisappearTime, Engine::Optional);
   v.Field("LadderWaitBeforeScaleDown", LadderWaitBeforeScaleDown, Engine::Optional);

@@ -110,12 +110,6 @@ class GameConfig : public Engine::Asset {
   // The outer ends of the wall: the left lane's left end and the right lane's right end. A lane
   // missing from WallPoint reads as the origin.
   WallPositions GetOutPoints() const;
-  // Whether enemies of this kind climb ladders, the wall and barricades.
-  static bool ClimbsObstacles(EnemyTypes type);
-  // Refuses (ContentError) a row of a climbing kind whose ladder, wall or barricade climb time is
-  // not above 0: such a climb would end before it is seen.
-  void ValidateEnemyConfigs() const;
-  void OnAfterLoad() override { ValidateEnemyConfigs(); }
 
   void VisitFields(Engine::FieldVisitor& visitor) override;
   std::string_view GetTypeName() const override;

@@ -62,7 +62,7 @@ void RoundRewardProcessing::PayOut() {
   while (_shown->GetEntitiesCount() > 0) {
     const Engine::Ecs::Entity screen = _shown->At(0);
     const float money = _wallets != nullptr ? static_cast<float>(_wallets->RoundReward().Amount()) : 0.0f;
-    if (Screens::RoundCompletedUI* view = views.Get(screen).View) {
+    if (Screens::RoundCompletedUI* view = views.Get(screen).View.Get()) {
       view->UpdateView(money, _roundDiamondReward, static_cast<float>(_roundExpReward));
     }
     if (_wallets != nullptr) {

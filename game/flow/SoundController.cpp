@@ -59,13 +59,14 @@ void SoundController::LoadAndPlayInLevelBonus(const Sound& sound) {
   source->Play();
 }
 
+// Looked up at each use rather than kept: the run state belongs to the game group, which a
+// rebuild of the game's world replaces, and the scene container reads as gone with its scene.
 Data::PlayerUpgrades* SoundController::Upgrades() {
-  if (_playerUpgrades == nullptr) {
-    if (Container::SceneContainer* scene = Container::SceneContainer::Instance()) {
-      _playerUpgrades = scene->Component<Data::PlayerUpgrades>();
-    }
+  Data::PlayerUpgrades* upgrades = nullptr;
+  if (Container::SceneContainer* scene = Container::SceneContainer::Instance()) {
+    scene->SafeGetComponent<Data::PlayerUpgrades>(upgrades);
   }
-  return _playerUpgrades;
+  return upgrades;
 }
 
 void SoundController::OnShoot() {

@@ -96,7 +96,6 @@ class SoundController : public Engine::CloneComponent<SoundController> {
   Sound _magicShoot;
   Sound _blasterShoot;
   Sound _rifleShoot;
-  Data::PlayerUpgrades* _playerUpgrades = nullptr;  // resolved on first use
   bool _soundEnabled = true;
 };
 

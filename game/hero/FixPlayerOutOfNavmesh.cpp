@@ -14,7 +14,7 @@
 
 namespace Modules::QX::Hero {
 
-void FixPlayerOutOfNavmesh::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_config); }
+void FixPlayerOutOfNavmesh::Inject(Engine::Ecs::Injector& injector) { injector.Require(_config); }
 
 void FixPlayerOutOfNavmesh::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();

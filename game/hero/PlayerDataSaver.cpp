@@ -13,7 +13,7 @@
 
 namespace Modules::QX::Hero {
 
-void PlayerDataSaver::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_config); }
+void PlayerDataSaver::Inject(Engine::Ecs::Injector& injector) { injector.Require(_config); }
 
 void PlayerDataSaver::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();

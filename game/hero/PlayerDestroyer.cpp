@@ -54,7 +54,7 @@ void PlayerDestroyer::TryOfferRevive() {
   }
   auto& views = _world->GetPool<Rewarded::PlayerReviveView>();
   for (const Engine::Ecs::Entity entity : *_reviveViews) {
-    Rewarded::PlayerReviveUI* screen = views.Get(entity).View;
+    Rewarded::PlayerReviveUI* screen = views.Get(entity).View.Get();
     if (screen != nullptr && screen->CanShow()) RequestReviveScreen();
   }
 }

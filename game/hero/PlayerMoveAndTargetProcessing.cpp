@@ -32,9 +32,9 @@ float SqrMagnitude(glm::vec3 v) { return glm::dot(v, v); }
 }  // namespace
 
 void PlayerMoveAndTargetProcessing::Inject(Engine::Ecs::Injector& injector) {
-  injector.Fill(_config);
+  injector.Require(_config);
   injector.Fill(_bonuses);
-  injector.Fill(_upgrades);
+  injector.Require(_upgrades);
   injector.Fill(_time);
 }
 

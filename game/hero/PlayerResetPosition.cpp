@@ -14,7 +14,7 @@
 
 namespace Modules::QX::Hero {
 
-void PlayerResetPosition::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_config); }
+void PlayerResetPosition::Inject(Engine::Ecs::Injector& injector) { injector.Require(_config); }
 
 void PlayerResetPosition::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();

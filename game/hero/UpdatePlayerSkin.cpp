@@ -16,7 +16,7 @@ namespace Modules::QX::Hero {
 
 void UpdatePlayerSkin::Inject(Engine::Ecs::Injector& injector) {
   injector.Fill(_heroesConfig);
-  injector.Fill(_upgrades);
+  injector.Require(_upgrades);
 }
 
 void UpdatePlayerSkin::Init(Engine::Ecs::Systems& systems) {

@@ -85,7 +85,7 @@ void CoinAnimationProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
       _world->DelEntity(_finished->At(0));
       auto& views = _world->GetPool<MoneyMultiplierUIView>();
       for (const Entity view : *_views) {
-        if (MoneyMultiplierUI* ui = views.Get(view).View) ui->LoadNextState();
+        if (MoneyMultiplierUI* ui = views.Get(view).View.Get()) ui->LoadNextState();
       }
     }
   }

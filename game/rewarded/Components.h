@@ -22,16 +22,17 @@ struct EnemiesFrozenTag {};
 
 class PlayerReviveUI;
 
-// On the revive screen's entity: the way to its screen part.
+// On the revive screen's entity: the way to its screen part, which reads as gone once the screen
+// is destroyed.
 struct PlayerReviveView {
-  PlayerReviveUI* View = nullptr;
+  Engine::Ref<PlayerReviveUI> View;
 };
 
 class MoneyMultiplierUI;
 
-// On the roulette screen's entity: the way to its screen part.
+// On the roulette screen's entity: the way to its screen part (gone with the screen).
 struct MoneyMultiplierUIView {
-  MoneyMultiplierUI* View = nullptr;
+  Engine::Ref<MoneyMultiplierUI> View;
 };
 
 // On the roulette screen's entity each time the screen shows, until it has its round's money.

@@ -34,7 +34,7 @@ void MoneyMultiplierProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   auto& views = _world->GetPool<MoneyMultiplierUIView>();
   auto& tags = _world->GetPool<MoneyMultiplierUIShowedTag>();
   for (const Engine::Ecs::Entity entity : *_shown) {
-    if (MoneyMultiplierUI* view = views.Get(entity).View) view->UpdateMoney(money);
+    if (MoneyMultiplierUI* view = views.Get(entity).View.Get()) view->UpdateMoney(money);
     tags.Del(entity);
   }
 }

@@ -64,7 +64,7 @@ void PlayerReviveUI::UpdateTimer() {
 void PlayerReviveUI::AllowOfferAgain(Engine::Ecs::World& world) {
   auto& views = world.GetPool<PlayerReviveView>();
   for (const Engine::Ecs::Entity entity : world.Filter<PlayerReviveView>().End()) {
-    if (PlayerReviveUI* view = views.Get(entity).View) view->PlayerDead();
+    if (PlayerReviveUI* view = views.Get(entity).View.Get()) view->PlayerDead();
   }
 }
 

@@ -35,9 +35,9 @@ class RoundCompletedUI final : public Engine::CloneComponent<RoundCompletedUI, U
   Engine::Ecs::World* _world = nullptr;
 };
 
-// On a results screen's entity: its widget.
+// On a results screen's entity: its widget (gone with the screen).
 struct RoundCompletedView {
-  RoundCompletedUI* View = nullptr;
+  Engine::Ref<RoundCompletedUI> View;
 };
 
 // On a results screen's entity each time it shows, until the round reward has paid out.

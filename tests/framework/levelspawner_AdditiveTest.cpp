@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
@@ -137,6 +138,32 @@ TEST_F(AdditiveLevels, EveryRequestStartsItsOwnSwitch) {
   }
   EXPECT_EQ(targets, (std::vector<std::string>{"LevelA", "LevelB"}));
   EXPECT_EQ(view.Shows, 2);
+}
+
+// A name the build does not hold: the engine refuses the load, and no level is announced (nor are
+// the templates of whatever scene was loaded last spawned again). The next request loads normally.
+TEST_F(AdditiveLevels, AnUnknownSceneIsAFailureAndAnnouncesNoLevel) {
+  config.SceneNames = {"LevelA", "NoSuchLevel", "LevelB"};
+  std::vector<int> announced;
+  World& world = StartAdditive({[&](World& w) { announced.push_back(Count<LevelSpawnedSignal>(w)); }});
+  Request(world, 0);
+  ASSERT_GT(FramesUntilAnnounced(announced), 0);
+  const int errorsBefore = Engine::Log::ErrorCount();
+
+  Request(world, 1);
+  announced.clear();
+  EXPECT_EQ(FramesUntilAnnounced(announced), -1) << "a level that never arrived is not announced";
+  EXPECT_EQ(Count<AdditiveSceneLoadOperation>(world), 0) << "the failed switch is over";
+  EXPECT_EQ(Count<LevelEntityTag>(world), 0) << "the old level is gone and nothing took its place";
+  EXPECT_FALSE(IsLoaded("LevelA"));
+  EXPECT_EQ(spawnerSystem->GetLastLoadedScene(), "");
+  EXPECT_EQ(view.Hides, 1) << "the loading view stays over the missing level";
+  EXPECT_EQ(Engine::Log::ErrorCount() - errorsBefore, 2) << "the engine's refusal and the spawner's failure";
+
+  Request(world, 2);
+  ASSERT_GT(FramesUntilAnnounced(announced), 0);
+  EXPECT_TRUE(IsLoaded("LevelB"));
+  EXPECT_EQ(Count<LevelEntityTag>(world), 3);
 }
 
 }  // namespace

@@ -103,6 +103,14 @@ TEST_F(Listeners, CollisionTakesTheRecordAndFindsOtherFromItsTransform) {
   listener.OnCollisionEnter(collision);
   EXPECT_EQ(world.GetPool<Collidied>().Get(self).Other, other);
   EXPECT_EQ(world.GetPool<Collidied>().Get(self).Collision.Point, glm::vec3(1, 2, 3));
+  EXPECT_EQ(world.GetPool<Collidied>().Get(self).Collision.Transform(), collision.Transform);
+
+  // The record outlives the callback; an object destroyed before the next run reads as gone.
+  Engine::DestroyImmediate(hit.GetGameObject());
+  const auto& kept = world.GetPool<Collidied>().Get(self).Collision;
+  EXPECT_EQ(kept.Collider.Get(), nullptr);
+  EXPECT_EQ(kept.GameObject.Get(), nullptr);
+  EXPECT_EQ(kept.Transform(), nullptr);
 
   Engine::Collision unknown;  // no transform: nothing to look up
   unknown.Point = {4, 5, 6};

@@ -13,17 +13,20 @@
 namespace {
 
 using Dictionary = Modules::Utils::OrvaneSerializedDictionary<std::string, int>;
-using Map = std::map<std::string, int>;
+using Entries = std::vector<std::pair<std::string, int>>;
+
+Entries EntriesOf(const Dictionary& dictionary) { return {dictionary.begin(), dictionary.end()}; }
 
 TEST(OrvaneSerializedDictionary, RebuildsFromTheListsPairwise) {
   struct Case {
     const char* Name;
     std::vector<std::string> Keys;
     std::vector<int> Values;
-    Map Expected;
+    Entries Expected;
   };
   const Case cases[] = {
-      {"later duplicate wins", {"A", "B", "A"}, {1, 2, 3}, {{"A", 3}, {"B", 2}}},
+      {"later duplicate wins in the first one's place", {"A", "B", "A"}, {1, 2, 3}, {{"A", 3}, {"B", 2}}},
+      {"the lists' order, not the keys'", {"c", "a", "b"}, {1, 2, 3}, {{"c", 1}, {"a", 2}, {"b", 3}}},
       {"surplus keys ignored", {"A", "B"}, {1}, {{"A", 1}}},
       {"surplus values ignored", {"A"}, {1, 2, 3}, {{"A", 1}}},
       {"empty", {}, {}, {}},
@@ -34,25 +37,36 @@ TEST(OrvaneSerializedDictionary, RebuildsFromTheListsPairwise) {
     dictionary.keyData = c.Keys;
     dictionary.valueData = c.Values;
     dictionary.OnAfterDeserialize();
-    EXPECT_EQ(static_cast<const Map&>(dictionary), c.Expected) << c.Name;
+    EXPECT_EQ(EntriesOf(dictionary), c.Expected) << c.Name;
   }
 }
 
-TEST(OrvaneSerializedDictionary, SavingWritesTheListsInDictionaryOrder) {
+TEST(OrvaneSerializedDictionary, SavingWritesTheListsInTheOrderKeysWereAdded) {
   Dictionary dictionary;
   dictionary.keyData = {"old"};
   dictionary.valueData = {1, 2};
   dictionary["b"] = 2;
   dictionary["a"] = 1;
+  dictionary["c"] = 0;
+  dictionary.erase("c");
+  dictionary["c"] = 3;  // erased and added again: last
+  dictionary["b"] = 4;  // overwritten in place
   dictionary.OnBeforeSerialize();
-  EXPECT_EQ(dictionary.keyData, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(dictionary.valueData, (std::vector<int>{1, 2}));
+  EXPECT_EQ(dictionary.keyData, (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(dictionary.valueData, (std::vector<int>{4, 1, 3}));
+
+  // A copy keeps the order and its own index.
+  Dictionary copy = dictionary;
+  dictionary.clear();
+  copy["d"] = 5;
+  EXPECT_EQ(EntriesOf(copy), (Entries{{"b", 4}, {"a", 1}, {"c", 3}, {"d", 5}}));
+  EXPECT_EQ(copy.at("a"), 1);
 
   int value = 0;
-  EXPECT_TRUE(dictionary.TryGetValue("b", value));
-  EXPECT_EQ(value, 2);
-  EXPECT_FALSE(dictionary.TryGetValue("c", value));
-  EXPECT_FALSE(dictionary.ContainsKey("old"));
+  EXPECT_TRUE(copy.TryGetValue("b", value));
+  EXPECT_EQ(value, 4);
+  EXPECT_FALSE(copy.TryGetValue("e", value));
+  EXPECT_FALSE(copy.ContainsKey("old"));
 }
 
 enum class Lane { Left = 0, Center = 1, Right = 2 };

@@ -1,12 +1,10 @@
 // Climbing: the barricade's two legs, the wall climb lengthened by the wall upgrade, a wall touch
 // replacing a ladder climb, climbers held by a pause, climb times of 0, ladders' climb start with
-// its refusals, the ladder's spawn and push bar, and the refusal of climbing rows that could not
-// be seen to climb.
+// its refusals, and the ladder's spawn and push bar.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/content/ContentError.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/levelspawner/Components.h"
 #include "game/enemies/EnemyBarricadeTouch.h"
@@ -295,32 +293,6 @@ TEST_F(EnemyClimb, ASpawnedLadderCarriesItsPartsAndItsBarFollowsTheWallLevel) {
   }
   ladder.SetActiveProgressBar(false, 0);
   EXPECT_FALSE(bar.IsActiveSelf());
-}
-
-TEST(EnemyClimbConfig, ClimbingRowsMustClimbForMoreThanNoTime) {
-  Data::GameConfig config;
-  config.EnemyConfigs = {Climber()};
-  EXPECT_NO_THROW(config.ValidateEnemyConfigs());
-  Data::EnemyConfig flyer;
-  flyer.Type = Data::EnemyTypes::Fly;  // never climbs: its climb times are not read
-  config.EnemyConfigs.push_back(flyer);
-  EXPECT_NO_THROW(config.ValidateEnemyConfigs());
-
-  struct Case {
-    Data::EnemyConfig Row;
-    const char* Field;
-  };
-  for (const Case& c : std::vector<Case>{{Climber(0.0f), "LadderClimbTime"},
-                                         {Climber(3.0f, -1.0f), "WallClimbTime"},
-                                         {Climber(3.0f, 4.0f, 0.0f), "BarricadeClimbTime"}}) {
-    config.EnemyConfigs = {flyer, c.Row};
-    try {
-      config.ValidateEnemyConfigs();
-      ADD_FAILURE() << c.Field << " was not refused";
-    } catch (const Engine::Content::ContentError& error) {
-      EXPECT_EQ(error.Path(), std::string("/fields/EnemyConfigs/1/") + c.Field);
-    }
-  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // template, and the lanes' wall stretches run side by side along the level's wall.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/Loader.h"
 #include "engine/core/Log.h"
@@ -49,6 +53,26 @@ TEST(ShippedWaves, BossLevelsHaveTheirWorldsBossKindsHaveTemplatesAndTheLanesTil
     }
     previousRight = ends.Right.x;
   }
+  Engine::Templates::Clear();
+  Engine::Log::SetConsoleEnabled(true);
+}
+
+// Rosters and the cheapest unit's ties walk the kinds as the file lists them, not by kind value.
+TEST(ShippedWaves, TheKindsEnumerateInTheFilesOrder) {
+  Engine::Log::SetConsoleEnabled(false);
+  Modules::QX::RegisterGameTypes();
+  const std::string root = std::string(LF_SOURCE_DIR) + "/content";
+  Engine::Content::Loader content{root};
+  content.LoadAll();
+  const auto& levels = content.GetAsset<Data::LevelsConfig>("config/levels");
+
+  std::ifstream file(root + "/config/levels.json");
+  const nlohmann::json raw = nlohmann::json::parse(file);
+  std::vector<std::string> listed;
+  for (const auto& key : raw["fields"]["Enemies"]["keyData"]) listed.push_back(key.get<std::string>());
+  std::vector<std::string> enumerated;
+  for (const auto& [kind, info] : levels.Enemies) enumerated.emplace_back(Data::EnemyTypeName(kind));
+  EXPECT_EQ(enumerated, listed);
   Engine::Templates::Clear();
   Engine::Log::SetConsoleEnabled(true);
 }

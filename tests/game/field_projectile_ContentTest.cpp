@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -105,7 +104,9 @@ TEST_F(ShippedContent, TheLevelHoldsOneIcePuddleSpawnerWithDistinctPlaces) {
   EXPECT_FALSE(distinct.contains(nullptr));
 }
 
-TEST(ProjectileContent, AFlightOfNoTimeIsRefusedAtLoadNamingTheField) {
+// A flight of no time plays as one that is over at once, so content holding one still loads; so
+// does a climbing kind whose climbs take no time.
+TEST(ProjectileContent, FlightsAndClimbsOfNoTimeLoad) {
   Modules::QX::RegisterGameTypes();
   std::string pattern = (fs::temp_directory_path() / "lf-projectile-content-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -113,16 +114,17 @@ TEST(ProjectileContent, AFlightOfNoTimeIsRefusedAtLoadNamingTheField) {
   fs::create_directories(root / "config");
   std::ofstream(root / "config/game.json") << R"({"kind": "asset", "type": "Modules.QX.Data.GameConfig", "fields": {
     "EnemyProjectileConfigs": {"keyData": ["CrossBow", "Barrel"],
-                               "valueData": [{"FlyTime": 1.0, "Damage": 5}, {"FlyTime": 0, "Damage": 5}]}}})";
-  std::string message;
-  try {
-    Engine::Content::Loader(root).LoadAll();
-  } catch (const Engine::Content::ContentError& error) {
-    message = error.what();
-  }
+                               "valueData": [{"FlyTime": 1.0, "Damage": 5}, {"FlyTime": 0, "Damage": 5}]},
+    "EnemyConfigs": [{"Type": "Simple", "HP": 1, "LadderClimbTime": 0, "WallClimbTime": 0,
+                      "BarricadeClimbTime": -1}]}})";
+  Engine::Content::Loader loader(root);
+  EXPECT_NO_THROW(loader.LoadAll());
+  const auto& config = loader.GetAsset<Data::GameConfig>("config/game");
+  ASSERT_NE(config.EnemyProjectileConfigs.Find(ProjectileType::Barrel), nullptr);
+  EXPECT_EQ(config.EnemyProjectileConfigs.Find(ProjectileType::Barrel)->FlyTime, 0.0f);
+  ASSERT_EQ(config.EnemyConfigs.size(), 1u);
+  EXPECT_EQ(config.EnemyConfigs[0].WallClimbTime, 0.0f);
   fs::remove_all(root);
-  EXPECT_NE(message.find("config/game"), std::string::npos) << message;
-  EXPECT_NE(message.find("/EnemyProjectileConfigs/valueData/1/FlyTime"), std::string::npos) << message;
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ class ReviveOffer : public Modules::QX::Rewarded::PlayerReviveUI {
 
 TEST_F(HeroHealth, TheReviveOfferOpensOnlyWithAVideoReadyAndNoReviveTakenOnTheLevel) {
   Build<Hero::PlayerDestroyer>();
-  enum View { None, Used, Open };
+  enum View { None, Used, Open, Gone };
   struct Case {
     const char* Name;
     bool Video;
@@ -200,6 +200,7 @@ TEST_F(HeroHealth, TheReviveOfferOpensOnlyWithAVideoReadyAndNoReviveTakenOnTheLe
       {"a video and no screen yet: the screen is asked for", true, None, true},
       {"a revive already taken on the level: dead at once", true, Used, false},
       {"a video and a screen that may offer", true, Open, true},
+      {"a video and a screen destroyed since: dead at once", true, Gone, false},
   };
   StartPlay();
   for (const Case& c : cases) {
@@ -208,7 +209,9 @@ TEST_F(HeroHealth, TheReviveOfferOpensOnlyWithAVideoReadyAndNoReviveTakenOnTheLe
     Entity view = NullEntity;
     if (c.ReviveView != None) {
       view = world.NewEntity();
-      world.GetPool<Modules::QX::Rewarded::PlayerReviveView>().Add(view).View = &offer;
+      auto gone = std::make_unique<ReviveOffer>(true);
+      world.GetPool<Modules::QX::Rewarded::PlayerReviveView>().Add(view).View =
+          c.ReviveView == Gone ? gone.get() : &offer;
     }
     const Entity hero = BareHero();
     world.GetPool<Flow::DestroySignal>().Add(hero);
@@ -217,7 +220,7 @@ TEST_F(HeroHealth, TheReviveOfferOpensOnlyWithAVideoReadyAndNoReviveTakenOnTheLe
     EXPECT_EQ(world.GetPool<Hero::ReviveInProgressTag>().Has(hero), c.Offered) << c.Name;
     EXPECT_EQ(world.GetPool<Hero::PlayerDeadTag>().Has(hero), !c.Offered) << c.Name;
     EXPECT_EQ(Pauses(), c.Offered ? std::vector<bool>{true} : std::vector<bool>{}) << c.Name;
-    EXPECT_EQ(offer.Asked, c.Video && c.ReviveView != None ? 1 : 0) << c.Name;
+    EXPECT_EQ(offer.Asked, c.Video && (c.ReviveView == Used || c.ReviveView == Open) ? 1 : 0) << c.Name;
 
     // Waiting on the offer, a second death request changes nothing.
     if (c.Offered) {

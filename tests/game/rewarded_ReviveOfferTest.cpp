@@ -26,7 +26,7 @@ TEST(ReviveOffer, ARevivedLevelRefusesUntilTheOfferIsAllowedAgain) {
   offer.SetAdsConfig(&config);
   const Engine::Ecs::Entity screen = world.NewEntity();
   offer.Init(world, screen);
-  EXPECT_EQ(world.GetPool<Modules::QX::Rewarded::PlayerReviveView>().Get(screen).View, &offer);
+  EXPECT_EQ(world.GetPool<Modules::QX::Rewarded::PlayerReviveView>().Get(screen).View.Get(), &offer);
   EXPECT_FLOAT_EQ(offer.Timer(), 5.0f) << "a screen made by a death starts its countdown";
 
   offer.Revive();

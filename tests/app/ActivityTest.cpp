@@ -1,0 +1,162 @@
+// Every built system of the root list finds something to act on in the shipped game: a seeded
+// bot plays a short session in each world, started there through a prepared store, while the game
+// group counts per member the runs in which it read a filter that had members. A built system
+// that never acts in any world is a system whose filter the shipped content never matches (a
+// template without the component it needs, a trigger on the wrong layer), unless it stands in the
+// list below with the reason such a session cannot reach it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/session/Session.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ecs/Systems.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/ecs/EcsStartup.h"
+#include "framework/playerlevel/StoredArrays.h"
+#include "game/flow/GameGroup.h"
+#include "game/flow/OnNextLevelEnter.h"
+#include "game/flow/RootList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Modules::QX::Flow::GameGroup;
+
+constexpr int LevelsPerWorld = 15;
+constexpr int Worlds = 5;
+
+struct WorldStart {
+  int World;
+  int Wave;  // a checkpoint, where the start puts play anyway
+  int Frames;
+};
+
+// Long enough in each world to play a round or two from the lobby through the roulette; each
+// starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
+// snowballs, the barrel mini-boss, the magician, the elephant).
+const WorldStart kStarts[] = {
+    {1, 13, 6000}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000},
+};
+
+struct Exception {
+  int Position;
+  std::string_view Reason;
+};
+
+// Built systems that such a session cannot make act, each with why.
+const Exception kExceptions[] = {
+    {2, "a world opens when its last level is won; from the last checkpoint that is three won rounds away"},
+    {7, "nothing in the game gives an entity DestroyAfterTime; timed destruction uses DestroyTag"},
+    {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
+         "pass or membership change for the check to see"},
+    {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
+    {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
+         "lost its StateEnter before 68 runs again"},
+    {80, "enemies are slowed only by frost shots, slow traps and the smoke ultimate, none of which a session takes"},
+    {81, "acts on enemies taken by knights, and the knights are not built yet"},
+    {84, "only the world bosses carry BossTag, on each world's last level"},
+    {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
+    {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
+    {147, "nothing in the game makes ExitGameSignal"},
+    {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
+};
+
+// The game group of the running game scene, or null between scenes.
+GameGroup* FindGameGroup(Engine::Ecs::Systems& group) {
+  for (Engine::Ecs::ISystem* member : group.GetAllSystems()) {
+    if (auto* game = dynamic_cast<GameGroup*>(member)) return game;
+    if (auto* nested = dynamic_cast<Engine::Ecs::Systems*>(member)) {
+      if (GameGroup* game = FindGameGroup(*nested)) return game;
+    }
+  }
+  return nullptr;
+}
+
+GameGroup* FindGameGroup() {
+  if (Engine::SceneManager::GetSceneCount() == 0) return nullptr;
+  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    const auto* startup = root->GetComponent<Modules::Ecs::EcsStartup>();
+    if (startup != nullptr && startup->GetMainSystems() != nullptr) {
+      if (GameGroup* game = FindGameGroup(*startup->GetMainSystems())) return game;
+    }
+  }
+  return nullptr;
+}
+
+// The store of a player who has reached `start.Wave` of `start.World` and has started the game
+// before, so the lobby opens and waits for the bot's tap.
+void PrepareStore(const WorldStart& start) {
+  namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
+  PlayerPrefs::SetInt(Modules::QX::Flow::OnNextLevelEnter::SAVE_KEY, 1);
+  PlayerPrefs::SetInt("zd_current_world_numeric", start.World);
+  PlayerPrefs::SetInt("zd_current_level", (start.World - 1) * LevelsPerWorld + start.Wave - 1);
+  std::vector<int> waves(Worlds + 1, 0);
+  for (int world = 1; world < start.World; ++world) waves[static_cast<std::size_t>(world)] = LevelsPerWorld;
+  waves[static_cast<std::size_t>(start.World)] = start.Wave;
+  Modules::PlayerLevel::StoredArrays::SetIntArray("zd_wall_player_worlds_data", waves);
+}
+
+TEST(ShippedSystems, EveryBuiltSystemActsInABotSessionOfEveryWorld) {
+  std::map<int, int> activeRuns;  // root position -> runs in which it acted, over every session
+  std::map<int, int> errors;      // world -> errors logged
+  Engine::Ecs::Systems::SetActivityRecording(true);
+  for (const WorldStart& start : kStarts) {
+    const fs::path dir = fs::temp_directory_path() / ("lf-activity-" + std::to_string(getpid()) + "-" +
+                                                      std::to_string(start.World));
+    fs::remove_all(dir);
+    {
+      Lanternfold::SessionOptions options;
+      options.DataDir = dir;
+      options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
+      options.EchoLog = false;
+      options.Bot = true;
+      options.Seed = static_cast<std::uint32_t>(start.World);
+      Lanternfold::Session session(options);
+      PrepareStore(start);
+      session.Boot();
+      std::map<int, int> thisGroup;
+      const GameGroup* seen = nullptr;
+      for (int frame = 0; frame < start.Frames; ++frame) {
+        session.Step();
+        GameGroup* game = FindGameGroup();
+        if (game == nullptr) continue;
+        if (game != seen) {
+          // A new game group (the game scene loaded again): bank what the last one counted.
+          for (const auto& [position, runs] : thisGroup) activeRuns[position] += runs;
+          thisGroup.clear();
+          seen = game;
+        }
+        const std::vector<int>& positions = game->Positions();
+        for (std::size_t i = 0; i < positions.size(); ++i) thisGroup[positions[i]] = game->ActiveRuns(i);
+      }
+      for (const auto& [position, runs] : thisGroup) activeRuns[position] += runs;
+      errors[start.World] = session.Summary()["errors"].get<int>();
+    }
+    fs::remove_all(dir);
+  }
+  Engine::Ecs::Systems::SetActivityRecording(false);
+
+  std::map<int, std::string_view> excused;
+  for (const Exception& exception : kExceptions) excused[exception.Position] = exception.Reason;
+  for (const Modules::QX::Flow::RootRow& row : Modules::QX::Flow::RootList()) {
+    if (!row.Factory.Built()) continue;
+    const bool acted = activeRuns[row.Position] > 0;
+    if (excused.contains(row.Position)) {
+      EXPECT_FALSE(acted) << row.Position << " " << row.System << " acts now: take it off the list of exceptions";
+    } else {
+      EXPECT_TRUE(acted) << row.Position << " " << row.System << " never found anything to act on";
+    }
+  }
+  for (const auto& [world, count] : errors) EXPECT_EQ(count, 0) << "errors logged in world " << world;
+}
+
+}  // namespace
