@@ -38,13 +38,15 @@ struct WorldStart {
   int World;
   int Wave;  // a checkpoint, where the start puts play anyway
   int Frames;
+  bool Shopper = false;  // holds coins and rank talents (see PrepareStore)
 };
 
 // Long enough in each world to play a round or two from the lobby through the roulette; each
 // starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
-// snowballs, the barrel mini-boss, the magician, the elephant).
+// snowballs, the barrel mini-boss, the magician, the elephant). A world's first level opens with
+// Glory's pick.
 const WorldStart kStarts[] = {
-    {1, 13, 6000}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000},
+    {1, 13, 6000, true}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000}, {1, 1, 2400, true},
 };
 
 struct Exception {
@@ -56,18 +58,31 @@ struct Exception {
 const Exception kExceptions[] = {
     {2, "a world opens when its last level is won; from the last checkpoint that is three won rounds away"},
     {7, "nothing in the game gives an entity DestroyAfterTime; timed destruction uses DestroyTag"},
+    {11, "tests the level's spawn by its count and writes the hero levels into the run state: no filter pass "
+         "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
+    {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
+    {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
-    {80, "enemies are slowed only by frost shots, slow traps and the smoke ultimate, none of which a session takes"},
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
+    // The upgraded hero holds every level these sessions play: no hero dies and no round is lost,
+    // and a checkpoint's results screen comes only after such a loss or three won rounds.
+    {105, "no hero dies in these sessions, so no revive is taken"},
+    {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
+    {127, "no hero dies in these sessions"},
+    {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
+          "rank these stores do not hold"},
+    {140, "no round is lost in these sessions"},
+    {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
     {147, "nothing in the game makes ExitGameSignal"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
+    {154, "no round is lost in these sessions"},
 };
 
 // The game group of the running game scene, or null between scenes.
@@ -93,10 +108,18 @@ GameGroup* FindGameGroup() {
 }
 
 // The store of a player who has reached `start.Wave` of `start.World` and has started the game
-// before, so the lobby opens and waits for the bot's tap.
+// before, so the lobby opens and waits for the bot's tap. A shopper holds coins for the bot to
+// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them).
+constexpr int Coins = 20000;
+constexpr int LastBoughtRankTalent = 4;
+
 void PrepareStore(const WorldStart& start) {
   namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
   PlayerPrefs::SetInt(Modules::QX::Flow::OnNextLevelEnter::SAVE_KEY, 1);
+  if (start.Shopper) {
+    PlayerPrefs::SetInt("c_wallet_0", Coins);
+    PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", LastBoughtRankTalent);
+  }
   PlayerPrefs::SetInt("zd_current_world_numeric", start.World);
   PlayerPrefs::SetInt("zd_current_level", (start.World - 1) * LevelsPerWorld + start.Wave - 1);
   std::vector<int> waves(Worlds + 1, 0);
