@@ -1,7 +1,6 @@
 // The revive.
 #include "game/hero/PlayerReviveProcessing.h"
 
-#include <limits>
 
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
@@ -11,7 +10,7 @@
 #include "framework/states/Components.h"
 #include "framework/viewhub/OrvaneView.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/EnemyAnimations.h"
+#include "game/enemies/WallSweep.h"
 #include "game/flow/Components.h"
 #include "game/hero/Components.h"
 #include "game/hero/PlayerAnimations.h"
@@ -52,15 +51,7 @@ void PlayerReviveProcessing::ReviveHeroes() {
 }
 
 void PlayerReviveProcessing::ClearWall() {
-  auto& enemies = _world->GetPool<Enemies::Enemy>();
-  auto& onWall = _world->GetPool<Enemies::OnWallTag>();
-  auto& climbing = _world->GetPool<Enemies::Climbing>();
-  auto& hits = _world->GetPool<Hero::HittedSignal>();
-  for (const Engine::Ecs::Entity enemy : *_enemies) {
-    // The largest damage there is: the enemy hit processing later in this run kills it.
-    if (onWall.Has(enemy) || climbing.Has(enemy)) hits.GetOrAdd(enemy).Damage = std::numeric_limits<float>::max();
-    if (Enemies::EnemyAnimations* animations = enemies.Get(enemy).Animations.Get()) animations->ReturnToRun();
-  }
+  Enemies::SweepTheWall(*_world, *_enemies);
 }
 
 }  // namespace Modules::QX::Hero

@@ -2,7 +2,6 @@
 #include "game/progression/effects/WallAtLevelUpdate.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/ecs/Injector.h"
 #include "engine/ecs/Systems.h"
@@ -13,7 +12,7 @@
 #include "game/data/PlayerDataSerializer.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/enemies/Components.h"
-#include "game/enemies/EnemyAnimations.h"
+#include "game/enemies/WallSweep.h"
 #include "game/flow/LocalPositionDependOnWall.h"
 #include "game/flow/Wall.h"
 #include "game/flow/WorldComponents.h"
@@ -60,15 +59,7 @@ void WallAtLevelUpdate::ChangeWall(Engine::Ecs::Entity level, int wallLevel) {
 
 void WallAtLevelUpdate::ClearTheWall() {
   for (const Engine::Ecs::Entity ladder : *_ladders) _world->GetPool<Enemies::PlayerInteractedSignal>().GetOrAdd(ladder);
-  auto& enemies = _world->GetPool<Enemies::Enemy>();
-  auto& onWall = _world->GetPool<Enemies::OnWallTag>();
-  auto& climbing = _world->GetPool<Enemies::Climbing>();
-  auto& hits = _world->GetPool<Hero::HittedSignal>();
-  for (const Engine::Ecs::Entity enemy : *_enemies) {
-    // The largest finite blow, so that any enemy dies when the hits are applied.
-    if (onWall.Has(enemy) || climbing.Has(enemy)) hits.GetOrAdd(enemy).Damage = std::numeric_limits<float>::max();
-    if (Enemies::EnemyAnimations* animations = enemies.Get(enemy).Animations.Get()) animations->ReturnToRun();
-  }
+  Enemies::SweepTheWall(*_world, *_enemies);
 }
 
 }  // namespace Modules::QX::PlayerUpgrade
