@@ -44,12 +44,12 @@ void GameInit::Init(Engine::Ecs::Systems& systems) {
 }
 
 void GameInit::ResumeInAReachedWorld() const {
-  const auto& reached = ProgressionInfo::WorldsWaves;
-  const auto levelIn = [&reached](int world) {
+  const auto levelIn = [](int world) {
+    const auto& reached = ProgressionInfo::WorldsWaves;
     return world >= 0 && static_cast<std::size_t>(world) < reached.size() ? reached[static_cast<std::size_t>(world)] : 0;
   };
   // A first start has no worlds yet: its world is opened at level 1 further on.
-  if (reached.empty() || levelIn(ProgressionInfo::CurrentWorld) > 0) return;
+  if (ProgressionInfo::WorldsWaves.empty() || levelIn(ProgressionInfo::CurrentWorld) > 0) return;
   const auto& order = _config->WorldsOrder;
   const auto last = std::find_if(order.rbegin(), order.rend(),
                                  [&levelIn](Data::WorldType world) { return levelIn(static_cast<int>(world)) > 0; });
