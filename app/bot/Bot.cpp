@@ -39,7 +39,7 @@ PointerSample Bot::Decide() {
   _view.SetWorld(*world);
   if (_view.IsPlaying()) {
     _candidate = nullptr;
-    return Steer();
+    return _standsStill ? Lift() : Steer();
   }
   // A drag still held from the round ends before anything is tapped.
   if (_last.Down) return Lift();

@@ -37,6 +37,9 @@ class Bot final : public Engine::Input::PointerSource {
   static constexpr float ArriveDistance = 0.6f;
   static constexpr float LeaveDistance = 1.2f;
 
+  // A bot that stands still never drags the stick during a round.
+  explicit Bot(bool standsStill = false) : _standsStill(standsStill) {}
+
   Engine::Input::PointerSample Sample(int frame) override;
 
   const BotStats& Stats() const { return _stats; }
@@ -57,6 +60,7 @@ class Bot final : public Engine::Input::PointerSource {
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;
+  bool _standsStill = false;
   bool _tapUpPending = false;
   int _cooldown = 0;
   Engine::UI::Button* _candidate = nullptr;

@@ -143,7 +143,7 @@ void Session::Boot() {
     Modules::UICore::SafeAreaFitter::SetSafeAreaSource(Engine::Render::SafeArea);
   }
   if (_options.Bot) {
-    _bot = std::make_unique<Bot::Bot>();
+    _bot = std::make_unique<Bot::Bot>(_options.BotStandsStill);
     SetPointerSource(_bot.get());
   }
   Engine::SceneManager::LoadScene(StartupSceneIndex);

@@ -39,14 +39,16 @@ struct WorldStart {
   int Wave;  // a checkpoint, where the start puts play anyway
   int Frames;
   bool Shopper = false;  // holds coins and rank talents (see PrepareStore)
+  bool StandsStill = false;  // the bot leaves the stick alone: climbers get through
 };
 
 // Long enough in each world to play a round or two from the lobby through the roulette; each
 // starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
 // snowballs, the barrel mini-boss, the magician, the elephant). A world's first level opens with
-// Glory's pick.
+// Glory's pick. In the last one the bot leaves the hero standing in the middle of the wall.
 const WorldStart kStarts[] = {
     {1, 13, 6000, true}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000}, {1, 1, 2400, true},
+    {5, 13, 9000, false, true},
 };
 
 struct Exception {
@@ -62,7 +64,6 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
-    {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
     {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
@@ -70,8 +71,9 @@ const Exception kExceptions[] = {
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
-    // The upgraded hero holds every level these sessions play: no hero dies and no round is lost,
-    // and a checkpoint's results screen comes only after such a loss or three won rounds.
+    // The hero holds every level these sessions play, even standing still from world 5's last
+    // checkpoint: no hero dies and no round is lost, and a checkpoint's results screen comes only
+    // after such a loss or three won rounds. Scenario tests on the shipped levels cover those paths.
     {105, "no hero dies in these sessions, so no revive is taken"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
@@ -142,6 +144,7 @@ TEST(ShippedSystems, EveryBuiltSystemActsInABotSessionOfEveryWorld) {
       options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
       options.EchoLog = false;
       options.Bot = true;
+      options.BotStandsStill = start.StandsStill;
       options.Seed = static_cast<std::uint32_t>(start.World);
       Lanternfold::Session session(options);
       PrepareStore(start);
@@ -162,7 +165,7 @@ TEST(ShippedSystems, EveryBuiltSystemActsInABotSessionOfEveryWorld) {
         for (std::size_t i = 0; i < positions.size(); ++i) thisGroup[positions[i]] = game->ActiveRuns(i);
       }
       for (const auto& [position, runs] : thisGroup) activeRuns[position] += runs;
-      errors[start.World] = session.Summary()["errors"].get<int>();
+      errors[start.World] += session.Summary()["errors"].get<int>();
     }
     fs::remove_all(dir);
   }
