@@ -39,14 +39,21 @@ struct WorldStart {
   int Wave;  // a checkpoint, where the start puts play anyway
   int Frames;
   bool Shopper = false;  // holds coins and rank talents (see PrepareStore)
+  // A hero of its own (bought to level 1) with the SuperAttack rank talent, so that the bot
+  // fires that hero's ultimate; -1 keeps the first hero.
+  int Hero = -1;
 };
 
 // Long enough in each world to play a round or two from the lobby through the roulette; each
 // starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
 // snowballs, the barrel mini-boss, the magician, the elephant). A world's first level opens with
-// Glory's pick.
+// Glory's pick. The shoppers fire the Archer's ultimate; two other sessions play the Magician
+// (the thrown projectile and its burn) and the StormTrooper (the laser).
+constexpr int Magician = 3;
+constexpr int StormTrooper = 1;
 const WorldStart kStarts[] = {
-    {1, 13, 6000, true}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000}, {1, 1, 2400, true},
+    {1, 13, 6000, true}, {2, 7, 6000, false, Magician}, {3, 7, 6000, false, StormTrooper},
+    {4, 7, 6000},        {5, 7, 6000},                  {1, 1, 2400, true},
 };
 
 struct Exception {
@@ -109,9 +116,12 @@ GameGroup* FindGameGroup() {
 
 // The store of a player who has reached `start.Wave` of `start.World` and has started the game
 // before, so the lobby opens and waits for the bot's tap. A shopper holds coins for the bot to
-// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them).
+// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them). A session
+// with a hero of its own holds that hero and SuperAttack.
 constexpr int Coins = 20000;
 constexpr int LastBoughtRankTalent = 4;
+constexpr int SuperAttackTalent = 0;  // the first rank talent of the shipped list
+constexpr std::size_t Heroes = 5;
 
 void PrepareStore(const WorldStart& start) {
   namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
@@ -119,6 +129,14 @@ void PrepareStore(const WorldStart& start) {
   if (start.Shopper) {
     PlayerPrefs::SetInt("c_wallet_0", Coins);
     PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", LastBoughtRankTalent);
+  }
+  if (start.Hero >= 0) {
+    PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", SuperAttackTalent);
+    PlayerPrefs::SetInt("zd_wall_player_skin", start.Hero);
+    std::vector<int> levels(Heroes, 0);
+    levels[0] = 1;
+    levels[static_cast<std::size_t>(start.Hero)] = 1;
+    Modules::PlayerLevel::StoredArrays::SetIntArray("zd_wall_player_heroes_levels", levels);
   }
   PlayerPrefs::SetInt("zd_current_world_numeric", start.World);
   PlayerPrefs::SetInt("zd_current_level", (start.World - 1) * LevelsPerWorld + start.Wave - 1);
