@@ -7,6 +7,7 @@
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/hero/abilities/Registration.h"
 #include "game/meta/Registration.h"
 #include "game/progression/Registration.h"
 #include "game/progression/effects/Registration.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Data::RegisterDataTypes();
     Flow::RegisterFlowTypes();
     Hero::RegisterHeroTypes();
+    PlayerHeroes::RegisterAbilityTypes();
     Meta::RegisterMetaTypes();
     Enemies::RegisterEnemyTypes();
     Progression::RegisterProgressionTypes();

@@ -39,6 +39,15 @@ PointerSample Bot::Decide() {
   _view.SetWorld(*world);
   if (_view.IsPlaying()) {
     _candidate = nullptr;
+    TapTarget ultimate;
+    if (_cooldown == 0 && _view.FindUltimate(ultimate)) {
+      // The stick is let go first: one finger does both.
+      if (_last.Down) return Lift();
+      _tapUpPending = true;
+      ++_stats.Taps;
+      Engine::Log::Info("Bot: fires the ultimate");
+      return {true, ultimate.Point};
+    }
     return _standsStill ? Lift() : Steer();
   }
   // A drag still held from the round ends before anything is tapped.

@@ -1,10 +1,11 @@
 // The bot player: a pointer source that plays the game the way a person's finger would. Before
-// every frame it looks at the game (BotView, read-only) and says where the finger is: in the
-// lobby and on the offer and results screens it taps the button a player would take to move on;
-// during a round it drags the on-screen stick toward the nearest climbing enemy or raised ladder
-// and lets go once the hero stands on it (a ladder is pushed off by standing at it) or when there
-// is nothing to go to. Now and then it shops in the lobby first (BotShopping). Everything it does reaches the game through the same input path as a
-// person's, and what it did is kept as a script that can be replayed.
+// every frame it looks at the game (BotView, read-only) and says where the finger is: in the lobby
+// and on the offer and results screens it taps the button a player would take to move on; during a
+// round it drags the on-screen stick toward the nearest climbing enemy or raised ladder and lets go
+// once the hero stands on it (a ladder is pushed off by standing at it) or when there is nothing to
+// go to, and fires the ultimate once its button is offered and an enemy is on the field. Now and
+// then it shops in the lobby first (BotShopping). Everything it does reaches the game through the
+// same input path as a person's, and what it did is kept as a script that can be replayed.
 #pragma once
 
 #include <glm/vec2.hpp>

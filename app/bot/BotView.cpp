@@ -185,6 +185,17 @@ bool BotView::TargetAt(const Engine::GameObject& root, std::string_view path, Ta
   return true;
 }
 
+bool BotView::FindUltimate(TapTarget& out) {
+  // Where the play screen holds the ultimate's button.
+  constexpr std::string_view UltimatePath = "Ultimate";
+  const Engine::GameObject* play =
+      ShownRoot(static_cast<int>(Layers::MainLayer), static_cast<int>(MainScreens::GamePlay));
+  if (play == nullptr || !TargetAt(*play, UltimatePath, out)) return false;
+  // Offered once per showing: a player keeps it for when there is something to hit.
+  if (_world->GetPool<Modules::QX::Enemies::Enemy>().Count() == 0) return false;
+  return true;
+}
+
 bool BotView::FindHero(glm::vec3& out) {
   auto& players = _world->GetPool<Modules::QX::Hero::Player>();
   auto& views = _world->GetPool<Modules::ViewHub::OrvaneView>();

@@ -51,6 +51,9 @@ class BotView {
   // The button of that object name on a screen shown, where a tap would reach it now (live,
   // interactable, nothing over its centre); false while there is none.
   bool FindNamedButton(std::string_view name, TapTarget& out);
+  // The ultimate's button on the play screen, while it is offered, a tap would reach it and an
+  // enemy is on the field to be hit.
+  bool FindUltimate(TapTarget& out);
   bool FindHero(glm::vec3& out);
   // The nearest (on the ground plane) climbing enemy or raised ladder to `from`.
   bool FindObjective(glm::vec3 from, glm::vec3& out);

@@ -6,6 +6,7 @@
 #include "game/data/PlayerDataSerializer.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/data/PlayerUpgradesExtension.h"
+#include "game/hero/abilities/UltimateBulletTemplate.h"
 
 namespace Modules::QX::Data {
 
@@ -184,6 +185,23 @@ void PlayerHeroesConfig::VisitFields(Engine::FieldVisitor& visitor) {
   visitor.Field("RankExps", RankExps, Engine::Optional);
   visitor.Field("Talents", Talents, Engine::Optional);
   visitor.Field("RankTalents", RankTalents, Engine::Optional);
+  visitor.Field("PushConfig", PushConfig, Engine::Optional);
+  visitor.Field("LaserWallConfig", LaserWallConfig, Engine::Optional);
+  visitor.Field("SlowTrapConfig", SlowTrapConfig, Engine::Optional);
+  visitor.Field("BarrageConfigs", BarrageConfigs, Engine::Optional);
+  visitor.Field("BarrageArrowSize", BarrageArrowSize, Engine::Optional);
+  visitor.Field("BarrageArrowSpeed", BarrageArrowSpeed, Engine::Optional);
+  visitor.Field("BazookaConfigs", BazookaConfigs, Engine::Optional);
+  visitor.Field("BazookaBulletTemplate", BazookaBulletTemplate, Engine::Optional);
+  visitor.Field("BazookaBulletSpeed", BazookaBulletSpeed, Engine::Optional);
+  visitor.Field("FireballConfig", FireballConfig, Engine::Optional);
+  visitor.Field("FireballBulletTemplate", FireballBulletTemplate, Engine::Optional);
+  visitor.Field("FireballBulletSpeed", FireballBulletSpeed, Engine::Optional);
+  visitor.Field("SmokeConfig", SmokeConfig, Engine::Optional);
+  visitor.Field("SmokeBulletTemplate", SmokeBulletTemplate, Engine::Optional);
+  visitor.Field("SmokeBulletSpeed", SmokeBulletSpeed, Engine::Optional);
+  visitor.Field("LaserConfig", LaserConfig, Engine::Optional);
+  visitor.Field("LaserRayShowTime", LaserRayShowTime, Engine::Optional);
 }
 
 std::string_view PlayerHeroesConfig::GetTypeName() const { return Engine::TypeName<PlayerHeroesConfig>(); }

@@ -2,7 +2,8 @@
 // upgrade draw and the screens ask. The rank and talent queries read the stored rank experience
 // and bought-talent indexes afresh on every call; a stored index outside its list is read as
 // clamped to [-1, count - 1], so a damaged store never reaches past a list. A hero value outside
-// PlayerSkinType reads as Archer. The hero ability tables join with the passives and ultimates.
+// PlayerSkinType reads as Archer. The passives' and ultimates' tables are read at the hero's
+// passive or ultimate level with GetUpgrade.
 #pragma once
 
 #include <string_view>
@@ -11,10 +12,16 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
+#include "game/data/HeroAbilityConfigs.h"
 #include "game/data/LevelUpgrade.h"
 #include "game/data/PlayerTypes.h"
 #include "game/data/StatsChange.h"
+
+namespace Modules::QX::PlayerHeroes::EntityTemplates {
+class UltimateBulletTemplate;
+}
 
 namespace Modules::QX::Data {
 
@@ -36,6 +43,26 @@ class PlayerHeroesConfig : public Engine::Asset {
   std::vector<int> RankExps;  // ascending; RankExps[i] is where rank i + 2 begins
   PlayerHeroes::LevelUpgrades Talents;
   PlayerHeroes::LevelUpgrades RankTalents;
+
+  // Passives, per passive level.
+  std::vector<PlayerHeroes::PushOnAttackConfig> PushConfig;
+  std::vector<PlayerHeroes::LaserWallConfig> LaserWallConfig;
+  std::vector<PlayerHeroes::SlowTrapConfig> SlowTrapConfig;
+  // Ultimates, per ultimate level, with their projectiles.
+  std::vector<PlayerHeroes::ArrowBarrageConfig> BarrageConfigs;
+  float BarrageArrowSize = 3.0f;
+  float BarrageArrowSpeed = 30.0f;
+  std::vector<PlayerHeroes::BazookaConfig> BazookaConfigs;
+  Engine::Ref<PlayerHeroes::EntityTemplates::UltimateBulletTemplate> BazookaBulletTemplate;
+  float BazookaBulletSpeed = 0.0f;
+  std::vector<PlayerHeroes::FireballConfig> FireballConfig;
+  Engine::Ref<PlayerHeroes::EntityTemplates::UltimateBulletTemplate> FireballBulletTemplate;
+  float FireballBulletSpeed = 0.0f;
+  std::vector<PlayerHeroes::SmokeConfig> SmokeConfig;
+  Engine::Ref<PlayerHeroes::EntityTemplates::UltimateBulletTemplate> SmokeBulletTemplate;
+  float SmokeBulletSpeed = 0.0f;
+  std::vector<PlayerHeroes::LaserConfig> LaserConfig;
+  float LaserRayShowTime = 0.0f;  // seconds the laser's picture takes to fade
 
   // Hero levels. L = the hero's level, n = its track's length; entries 0 .. min(L, n) - 1 are
   // the ones reached.

@@ -10,6 +10,7 @@
 #include "game/flow/ExitTriggered.h"
 #include "game/flow/WorldComponents.h"
 #include "game/hero/Components.h"
+#include "game/hero/abilities/Components.h"
 #include "game/hero/shots/Components.h"
 #include "game/meta/Components.h"
 #include "game/progression/Components.h"
@@ -59,7 +60,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {29, "SpawnedSignal",                 Remove<Enemies::SpawnedSignal>},
     {30, "UpdatePlayerSkinSignal",        Remove<Hero::UpdatePlayerSkinSignal>},
     {31, "SaveHeroesLevelSignal",         Remove<PlayerHeroes::SaveHeroesLevelSignal>},
-    {32, "UltimateCallSignal",            Later},
+    {32, "UltimateCallSignal",            Remove<PlayerHeroes::Components::UltimateCallSignal>},
     {33, "BuyLevelSignal",                Remove<PlayerHeroes::BuyLevelSignal>},
     {34, "ChangeWorldSignal",             Remove<ChangeWorldSignal>},
     {35, "NewExpSignal",                  Remove<Progression::NewExpSignal>},

@@ -99,6 +99,15 @@
 #include "game/hero/shots/RicochetProcessing.h"
 #include "game/hero/shots/TripleShotProcessing.h"
 #include "game/hero/UpdatePlayerSkin.h"
+#include "game/hero/abilities/ArcherInit.h"
+#include "game/hero/abilities/ArcherUltimateProcessing.h"
+#include "game/hero/abilities/DamageOverTimeProcessing.h"
+#include "game/hero/abilities/NinjaInit.h"
+#include "game/hero/abilities/StormTrooperInit.h"
+#include "game/hero/abilities/StormTrooperUltimateProcessing.h"
+#include "game/hero/abilities/UltimateBulletFlyProcessing.h"
+#include "game/hero/abilities/UltimateBulletSpawner.h"
+#include "game/hero/abilities/UltimateUIShowDecider.h"
 #include "game/meta/BuyLevelProcessing.h"
 #include "game/meta/BuyTalentProcessing.h"
 #include "game/meta/GloryTalentProcessing.h"
@@ -195,9 +204,9 @@ constexpr RootRow kRootList[] = {
     { 14, "JoysitckPanelDrawer",                           Build<Joystick::JoysitckPanelDrawer>(),       kJoystickConfig},
     { 15, "BuyLevelProcessing",                            Build<PlayerHeroes::BuyLevelProcessing>(),    {}},
     { 16, "BuyTalentProcessing",                           Build<PlayerTalents::BuyTalentProcessing>(),  {}},
-    { 17, "ArcherInit",                                    Later,                                        {}},
-    { 18, "StormTrooperInit",                              Later,                                        {}},
-    { 19, "NinjaInit",                                     Later,                                        {}},
+    { 17, "ArcherInit",                                    Build<PlayerHeroes::ArcherInit>(),            {}},
+    { 18, "StormTrooperInit",                              Build<PlayerHeroes::StormTrooperInit>(),      {}},
+    { 19, "NinjaInit",                                     Build<PlayerHeroes::NinjaInit>(),             {}},
     { 20, "PlayerResetPosition",                           Build<Hero::PlayerResetPosition>(),           {}},
     { 21, "UpdatePlayerSkin",                              Build<Hero::UpdatePlayerSkin>(),              {}},
     { 22, "NewUpgradeProcessing",                          Build<Progression::NewUpgradeProcessing>(),   {}},
@@ -236,11 +245,11 @@ constexpr RootRow kRootList[] = {
     { 55, "DroneFlyProcessing",                            Later,                                        {}},
     { 56, "ShowUpgradeProcessing",                         Build<PlayerUpgrade::ShowUpgradeProcessing>(), {}},
     { 57, "ShieldRegen",                                   Build<PlayerUpgrade::ShieldRegen>(),          {}},
-    { 58, "ArcherUltimateProcessing",                      Later,                                        {}},
-    { 59, "UltimateBulletSpawner",                         Later,                                        {}},
-    { 60, "UltimateBulletFlyProcessing",                   Later,                                        {}},
-    { 61, "DamageOverTimeProcessing",                      Later,                                        {}},
-    { 62, "StormTrooperUltimateProcessing",                Later,                                        {}},
+    { 58, "ArcherUltimateProcessing",                      Build<PlayerHeroes::ArcherUltimateProcessing>(), {}},
+    { 59, "UltimateBulletSpawner",                         Build<PlayerHeroes::UltimateBulletSpawner>(), {}},
+    { 60, "UltimateBulletFlyProcessing",                   Build<PlayerHeroes::UltimateBulletFlyProcessing>(), {}},
+    { 61, "DamageOverTimeProcessing",                      Build<PlayerHeroes::DamageOverTimeProcessing>(), {}},
+    { 62, "StormTrooperUltimateProcessing",                Build<PlayerHeroes::StormTrooperUltimateProcessing>(), {}},
     { 63, "LadderFallProcessing",                          Build<Enemies::LadderFallProcessing>(),       {}},
     { 64, "LadderEnemyInteractedTracker",                  Build<Enemies::LadderEnemyInteractedTracker>(), {}},
     { 65, "LadderKillOnFallProcessing",                    Build<Enemies::LadderKillOnFallProcessing>(), {}},
@@ -301,7 +310,7 @@ constexpr RootRow kRootList[] = {
     {120, "ShowLadderDangerUIProcessing",                  Build<Enemies::ShowLadderDangerUIProcessing>(), {}},
     {121, "BuyBarrelProcessing",                           Build<Enemies::BuyBarrelProcessing>(),        {}},
     {122, "ShowBossTextUISystem",                          Later,                                        {}},
-    {123, "UltimateUIShowDecider",                         Later,                                        {}},
+    {123, "UltimateUIShowDecider",                         Build<PlayerHeroes::UltimateUIShowDecider>(), {}},
     {124, "ChooseBonusUIDecider",                          Build<Progression::ChooseBonusUIDecider>(),   {}},
     {125, "CloseBonusLayerUISystem",                       Build<Progression::CloseBonusLayerUISystem>(),{}},
     {126, "SettingsUIProcessing",                          Later,                                        {}},

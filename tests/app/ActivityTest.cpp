@@ -39,16 +39,24 @@ struct WorldStart {
   int Wave;  // a checkpoint, where the start puts play anyway
   int Frames;
   bool Shopper = false;  // holds coins and rank talents (see PrepareStore)
+  // A hero of its own (bought to level 1) with the SuperAttack rank talent, so that the bot
+  // fires that hero's ultimate; -1 keeps the first hero.
+  int Hero = -1;
   bool StandsStill = false;  // the bot leaves the stick alone: climbers get through
 };
 
 // Long enough in each world to play a round or two from the lobby through the roulette; each
 // starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
 // snowballs, the barrel mini-boss, the magician, the elephant). A world's first level opens with
-// Glory's pick. In the last one the bot leaves the hero standing in the middle of the wall.
+// Glory's pick. The shoppers fire the Archer's ultimate; two other sessions play the Magician
+// (the thrown projectile and its burn) and the StormTrooper (the laser). In the last one the bot
+// leaves the hero standing in the middle of the wall.
+constexpr int Magician = 3;
+constexpr int StormTrooper = 1;
 const WorldStart kStarts[] = {
-    {1, 13, 6000, true}, {2, 7, 6000}, {3, 7, 6000}, {4, 7, 6000}, {5, 7, 6000}, {1, 1, 2400, true},
-    {5, 13, 9000, false, true},
+    {1, 13, 6000, true}, {2, 7, 6000, false, Magician}, {3, 7, 6000, false, StormTrooper},
+    {4, 7, 6000},        {5, 7, 6000},                  {1, 1, 2400, true},
+    {5, 13, 9000, false, -1, true},
 };
 
 struct Exception {
@@ -71,13 +79,10 @@ const Exception kExceptions[] = {
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
-    // The hero holds every level these sessions play, even standing still from world 5's last
-    // checkpoint: no hero dies and no round is lost, and a checkpoint's results screen comes only
-    // after such a loss or three won rounds. Scenario tests on the shipped levels cover those paths.
-    {105, "no hero dies in these sessions, so no revive is taken"},
+    // A hero that falls in these sessions takes its revive: no round is lost, and a checkpoint's
+    // results screen comes only after such a loss or three won rounds.
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
-    {127, "no hero dies in these sessions"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},
     {140, "no round is lost in these sessions"},
@@ -111,9 +116,12 @@ GameGroup* FindGameGroup() {
 
 // The store of a player who has reached `start.Wave` of `start.World` and has started the game
 // before, so the lobby opens and waits for the bot's tap. A shopper holds coins for the bot to
-// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them).
+// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them). A session
+// with a hero of its own holds that hero and SuperAttack.
 constexpr int Coins = 20000;
 constexpr int LastBoughtRankTalent = 4;
+constexpr int SuperAttackTalent = 0;  // the first rank talent of the shipped list
+constexpr std::size_t Heroes = 5;
 
 void PrepareStore(const WorldStart& start) {
   namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
@@ -121,6 +129,14 @@ void PrepareStore(const WorldStart& start) {
   if (start.Shopper) {
     PlayerPrefs::SetInt("c_wallet_0", Coins);
     PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", LastBoughtRankTalent);
+  }
+  if (start.Hero >= 0) {
+    PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", SuperAttackTalent);
+    PlayerPrefs::SetInt("zd_wall_player_skin", start.Hero);
+    std::vector<int> levels(Heroes, 0);
+    levels[0] = 1;
+    levels[static_cast<std::size_t>(start.Hero)] = 1;
+    Modules::PlayerLevel::StoredArrays::SetIntArray("zd_wall_player_heroes_levels", levels);
   }
   PlayerPrefs::SetInt("zd_current_world_numeric", start.World);
   PlayerPrefs::SetInt("zd_current_level", (start.World - 1) * LevelsPerWorld + start.Wave - 1);

@@ -109,6 +109,16 @@
 #include "game/hero/shots/PoisonShotProcessing.h"
 #include "game/hero/shots/RicochetProcessing.h"
 #include "game/hero/shots/TripleShotProcessing.h"
+#include "game/hero/abilities/ArcherInit.h"
+#include "game/hero/abilities/ArcherUltimateProcessing.h"
+#include "game/hero/abilities/Components.h"
+#include "game/hero/abilities/DamageOverTimeProcessing.h"
+#include "game/hero/abilities/NinjaInit.h"
+#include "game/hero/abilities/StormTrooperInit.h"
+#include "game/hero/abilities/StormTrooperUltimateProcessing.h"
+#include "game/hero/abilities/UltimateBulletFlyProcessing.h"
+#include "game/hero/abilities/UltimateBulletSpawner.h"
+#include "game/hero/abilities/UltimateUIShowDecider.h"
 #include "game/meta/BuyLevelProcessing.h"
 #include "game/meta/BuyTalentProcessing.h"
 #include "game/meta/Components.h"
@@ -233,6 +243,9 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {14, Is<Modules::Joystick::JoysitckPanelDrawer>},
     {15, Is<Modules::QX::PlayerHeroes::BuyLevelProcessing>},
     {16, Is<Modules::QX::PlayerTalents::BuyTalentProcessing>},
+    {17, Is<Modules::QX::PlayerHeroes::ArcherInit>},
+    {18, Is<Modules::QX::PlayerHeroes::StormTrooperInit>},
+    {19, Is<Modules::QX::PlayerHeroes::NinjaInit>},
     {20, Is<Modules::QX::Hero::PlayerResetPosition>},
     {21, Is<Modules::QX::Hero::UpdatePlayerSkin>},
     {22, Is<Modules::QX::Progression::NewUpgradeProcessing>},
@@ -257,6 +270,11 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
     {56, Is<Modules::QX::PlayerUpgrade::ShowUpgradeProcessing>},
     {57, Is<Modules::QX::PlayerUpgrade::ShieldRegen>},
+    {58, Is<Modules::QX::PlayerHeroes::ArcherUltimateProcessing>},
+    {59, Is<Modules::QX::PlayerHeroes::UltimateBulletSpawner>},
+    {60, Is<Modules::QX::PlayerHeroes::UltimateBulletFlyProcessing>},
+    {61, Is<Modules::QX::PlayerHeroes::DamageOverTimeProcessing>},
+    {62, Is<Modules::QX::PlayerHeroes::StormTrooperUltimateProcessing>},
     {63, Is<Modules::QX::Enemies::LadderFallProcessing>},
     {64, Is<Modules::QX::Enemies::LadderEnemyInteractedTracker>},
     {65, Is<Modules::QX::Enemies::LadderKillOnFallProcessing>},
@@ -308,6 +326,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {115, Is<Modules::QX::PlayerTalents::InspireTalentProcessing>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
+    {123, Is<Modules::QX::PlayerHeroes::UltimateUIShowDecider>},
     {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
     {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
@@ -366,6 +385,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {29, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SpawnedSignal>>},
     {30, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::UpdatePlayerSkinSignal>>},
     {31, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerHeroes::SaveHeroesLevelSignal>>},
+    {32, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerHeroes::Components::UltimateCallSignal>>},
     {33, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerHeroes::BuyLevelSignal>>},
     {34, Is<Engine::Ecs::DelHereSystem<ChangeWorldSignal>>},
     {35, Is<Engine::Ecs::DelHereSystem<Modules::QX::Progression::NewExpSignal>>},
