@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include "app/session/Session.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
@@ -32,8 +34,9 @@ constexpr int F12 = Engine::Input::KeyCode::F1 + 11;
 class BootTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::temp_directory_path() /
-           ("lf-boot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps two checkouts' runs of the same test out of each other's folder.
+    _dir = fs::temp_directory_path() / ("lf-boot-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_dir);
     fs::create_directories(_dir);
   }
