@@ -30,6 +30,7 @@
 #include "game/enemies/Registration.h"
 #include "game/progression/effects/Registration.h"
 #include "game/hero/Registration.h"
+#include "game/hero/abilities/Registration.h"
 #include "game/rewarded/Registration.h"
 
 namespace {
@@ -160,12 +161,15 @@ class ShippedConfigTest : public ::testing::Test {
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/ice_puddle.json", _root / "templates/ice_puddle.json");
     // The upgrade tuning names the burning ring's template.
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/fire_ring.json", _root / "templates/fire_ring.json");
+    // The heroes' tuning names the ultimates' projectiles.
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/ultimates", _root / "templates/ultimates");
     // The levels name every enemy kind's template, with their animations and looks.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/enemies", _root / "templates/enemies");
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/anim", _root / "anim");
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/materials", _root / "materials");
     Modules::QX::RegisterEngineTypes();
     Modules::QX::Hero::RegisterHeroTypes();
+    Modules::QX::PlayerHeroes::RegisterAbilityTypes();
     Modules::RegisterFrameworkTypes();
     Modules::QX::Rewarded::RegisterRewardedTypes();
     Modules::QX::Enemies::RegisterEnemyTypes();

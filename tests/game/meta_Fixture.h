@@ -12,7 +12,7 @@
 #include "data_Fixture.h"
 #include "engine/content/Loader.h"
 #include "game/data/PlayerHeroesConfig.h"
-#include "game/data/Registration.h"
+#include "game/Registration.h"
 
 namespace MetaTest {
 
@@ -26,7 +26,10 @@ class ShippedHeroesFixture : public DataTest::StoreFixture {
     _root = pattern;
     fs::create_directories(_root / "config");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/config/player_heroes.json", _root / "config/player_heroes.json");
-    Modules::QX::Data::RegisterDataTypes();
+    // It names the ultimates' projectiles, whose templates hold the game's own components.
+    fs::create_directories(_root / "templates");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/ultimates", _root / "templates/ultimates");
+    Modules::QX::RegisterGameTypes();
     _loader = std::make_unique<Engine::Content::Loader>(_root);
     _loader->LoadAll();
   }

@@ -279,6 +279,9 @@ class ShippedDraw : public Draw {
     for (const char* file : {"player_heroes.json", "player_bonuses_at_level.json", "upgrade_categories.json"}) {
       std::filesystem::copy_file(std::filesystem::path(LF_SOURCE_DIR) / "content/config" / file, _root / "config" / file);
     }
+    // The heroes' tuning names the ultimates' projectiles.
+    std::filesystem::create_directories(_root / "templates");
+    std::filesystem::copy(std::filesystem::path(LF_SOURCE_DIR) / "content/templates/ultimates", _root / "templates/ultimates");
     Modules::QX::RegisterGameTypes();
     _loader = std::make_unique<Engine::Content::Loader>(_root);
     _loader->LoadAll();

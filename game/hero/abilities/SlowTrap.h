@@ -32,7 +32,6 @@ class SlowTrap final : public Engine::CloneComponent<SlowTrap, Flow::UpdateOnLoa
   void OnLoad() override;
   void SetActive(bool value);
 
-  bool IsWanted() const { return _isActive; }
   void SetWorld(Engine::Ecs::World* world) { _world = world; }
   // For a trap made outside a scene container (tests).
   void SetPlayerUpgrades(Data::PlayerUpgrades* upgrades) { _playerUpgrades = upgrades; }

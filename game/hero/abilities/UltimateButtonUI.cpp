@@ -37,8 +37,6 @@ void UltimateButtonUI::ButtonPressed() {
   SetShown(false);
 }
 
-bool UltimateButtonUI::IsShown() const { return GetGameObject() != nullptr && GetGameObject()->IsActiveSelf(); }
-
 void UltimateButtonUI::SetShown(bool shown) {
   if (Engine::GameObject* object = GetGameObject()) object->SetActive(shown);
 }

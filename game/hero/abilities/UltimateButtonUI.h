@@ -36,7 +36,6 @@ class UltimateButtonUI final : public Engine::CloneComponent<UltimateButtonUI, U
   void Show(Data::PlayerSkinType skin);
   void ButtonPressed();
 
-  bool IsShown() const;
   void VisitFields(Engine::FieldVisitor& visitor) override;
 
  private:
