@@ -14,6 +14,20 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (Engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
+// Puts `moved`'s centre on `target`'s centre. Interface objects stand where their rectangles
+// say, so the move goes through the anchored position, in the parent's units.
+void PlaceOver(Engine::GameObject* moved, const Engine::GameObject& target) {
+  auto* from = moved != nullptr ? moved->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  const auto* to = target.GetComponent<Engine::UI::RectTransform>();
+  if (from == nullptr || to == nullptr) return;
+  const Engine::UI::Rect own = from->GetRect();
+  const Engine::UI::Rect shown = from->GetWorldRect();
+  if (own.Width() <= 0.0f || shown.Width() <= 0.0f) return;
+  const float unitsPerPixel = own.Width() / shown.Width();
+  const glm::vec2 delta = to->GetWorldRect().Center() - shown.Center();
+  from->SetAnchoredPosition(from->GetAnchoredPosition() + delta * unitsPerPixel);
+}
+
 }  // namespace
 
 void TalentTutorialUI::Init(Engine::Ecs::World& world, Engine::Ecs::Entity screen) {
@@ -40,7 +54,7 @@ void TalentTutorialUI::ShowRankExpTutorial(const Engine::Transform& progressTran
   if (Engine::UI::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0.0f);
   GetGameObject()->SetActive(true);
   SetActive(_stepOne, true);
-  if (Engine::GameObject* step = _stepOne.Get()) step->GetTransform().SetPosition(progressTransform.GetPosition());
+  PlaceOver(_stepOne.Get(), progressTransform.GetGameObject());
   const Engine::Ref<TalentTutorialUI> self = this;
   Engine::Tween::Default()
       .DelayedCall(StepOneSeconds, [self] {
@@ -53,8 +67,7 @@ void TalentTutorialUI::ShowTalentTapTutorial() {
   PlayerTalents::UI::TalentIcon* icon = _firstTalentIcon.Get();
   if (Engine::UI::RectTransform* highlight = _stepTwoHighlight.Get(); highlight != nullptr && icon != nullptr) {
     const Engine::UI::Image* image = icon->TalentBack();
-    const Engine::Transform& at = image != nullptr ? image->GetGameObject()->GetTransform() : icon->GetGameObject()->GetTransform();
-    highlight->GetGameObject()->GetTransform().SetPosition(at.GetPosition());
+    PlaceOver(highlight->GetGameObject(), image != nullptr ? *image->GetGameObject() : *icon->GetGameObject());
   }
   if (Engine::UI::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVertical(false);
   if (Engine::UI::Button* button = icon != nullptr ? icon->GetButton() : nullptr) {
