@@ -13,6 +13,7 @@
 #include "game/progression/effects/Registration.h"
 #include "game/rewarded/Registration.h"
 #include "game/screens/Registration.h"
+#include "game/screens/tutorial/Registration.h"
 
 namespace Modules::QX {
 
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     Progression::RegisterProgressionTypes();
     PlayerUpgrade::RegisterUpgradeEffectTypes();
     Screens::RegisterScreenTypes();
+    Tutorial::RegisterTutorialTypes();
     Rewarded::RegisterRewardedTypes();
     return true;
   }();

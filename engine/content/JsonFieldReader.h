@@ -56,6 +56,8 @@ class JsonFieldReader final : public FieldVisitor {
 
   // The JSON pointer of the outer object.
   const std::string& Path() const { return _levels.front().Path; }
+  // The JSON pointer of the object or list being read now.
+  const std::string& CurrentPath() const { return _levels.back().Path; }
   // Throws the ContentError for `path` of this reader's file.
   [[noreturn]] void Fail(std::string path, std::string expected) const;
 

@@ -38,6 +38,10 @@ std::unique_ptr<Engine::Ecs::Systems> CurrencyProvider::GetSystems(Engine::Ecs::
   }
   mainSystems.Inject<WalletsFacade>(wallets);
 
+  // The group runs before the game's, so a wallet that a game system changes (a barrel bought,
+  // a round's reward) is caught again at the end of the frame, before its signal goes; moving
+  // the group would change what the first frame of a screen sees.
+  endFrame.Add<WalletUISystem>();
   endFrame.DelHere<CurrencyChangedSignal>();
   return group;
 }

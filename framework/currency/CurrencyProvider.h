@@ -1,7 +1,8 @@
 // Systems provider asset of the wallets: the group "currency", the application container's
-// facade (bound to this world) injected into the main group, and the end-of-frame removal of
-// CurrencyChangedSignal. Without an application container (the game scene started by itself)
-// the group gets a facade of 3 wallets of its own.
+// facade (bound to this world) injected into the main group, and at the end of the frame a
+// second refresh of the wallet labels followed by the removal of CurrencyChangedSignal.
+// Without an application container (the game scene started by itself) the group gets a facade
+// of 3 wallets of its own.
 #pragma once
 
 #include <memory>

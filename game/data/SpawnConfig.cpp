@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/JsonFieldReader.h"
 #include "engine/core/Log.h"
 
 namespace Modules::QX::Data {
@@ -61,6 +62,9 @@ void SpawnConfig::VisitFields(Engine::FieldVisitor& v) {
   v.Field("IsLevelWithBoss", IsLevelWithBoss, Engine::Optional);
   v.Field("AdditionalSpawn", AdditionalSpawn, Engine::Optional);
   v.Field("Waves", Waves, Engine::Optional);
+  // The HUD's wave bar divides by the number of waves, and a round without one ends at once.
+  if (auto* reader = dynamic_cast<Engine::Content::JsonFieldReader*>(&v); reader != nullptr && NumberOfWaves() == 0)
+    reader->Fail(reader->CurrentPath() + "/Waves", "at least one wave, or IsLevelWithBoss");
 }
 
 }  // namespace Modules::QX::Data

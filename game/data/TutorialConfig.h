@@ -1,10 +1,12 @@
-// Tuning of the first-time hints.
-// Its fields land with the hints; until then the asset is empty, so that the root provider can
-// already hand it to the game's systems and the content can name it.
+// Tuning of the first-time hints: how long each shows, where the ladder hint's arrow stands
+// beside its ladder, and the coins that make the lobby point the way to the talents.
 #pragma once
 
 #include <string_view>
 
+#include <glm/glm.hpp>
+
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 
@@ -12,6 +14,20 @@ namespace Modules::QX::Data {
 
 class TutorialConfig : public Engine::Asset {
  public:
+  float FirstKillAnimTime = 0.0f;  // seconds: a third fading in, a third held, a third fading out
+  float FirstLadderAnimTime = 0.0f;
+  glm::vec3 ArrowOffset{0.0f};     // from the ladder's position
+  float FirstLobbyAnimTime = 0.0f;  // fade-in
+  float MinMoneyToShowTalentTutorial = 500.0f;
+
+  void VisitFields(Engine::FieldVisitor& visitor) override {
+    Engine::Asset::VisitFields(visitor);
+    visitor.Field("FirstKillAnimTime", FirstKillAnimTime, Engine::Optional);
+    visitor.Field("FirstLadderAnimTime", FirstLadderAnimTime, Engine::Optional);
+    visitor.Field("ArrowOffset", ArrowOffset, Engine::Optional);
+    visitor.Field("FirstLobbyAnimTime", FirstLobbyAnimTime, Engine::Optional);
+    visitor.Field("MinMoneyToShowTalentTutorial", MinMoneyToShowTalentTutorial, Engine::Optional);
+  }
   std::string_view GetTypeName() const override;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "game/data/GameConfig.h"
 #include "game/flow/WorldComponents.h"
+#include "game/screens/ProgressPanelUI.h"
 #include "game/screens/StartLevelButtonUI.h"
 #include "game/screens/WorldNameUI.h"
 
@@ -23,6 +24,7 @@ void ChangeWorldProcessing::Init(Engine::Ecs::Systems& systems) {
   _signals = &_world->Filter<ChangeWorldSignal>().End();
   _startButtons = &_world->Filter<Screens::StartLevelButtonView>().End();
   _worldNames = &_world->Filter<Screens::WorldNameView>().End();
+  _progressPanels = &_world->Filter<Screens::ProgressPanel>().End();
 }
 
 int ChangeWorldProcessing::TargetIndex(const ChangeWorldSignal& signal, int currentIndex, int orderLength) {
@@ -63,7 +65,10 @@ void ChangeWorldProcessing::Select(int worldNumber) {
   for (const Engine::Ecs::Entity entity : *_worldNames) {
     if (Screens::WorldNameUI* name = names.Get(entity).View.Get()) name->UpdateView();
   }
-  // Later: the lobby's world progress panel refreshes here (with the lobby widgets).
+  auto& panels = _world->GetPool<Screens::ProgressPanel>();
+  for (const Engine::Ecs::Entity entity : *_progressPanels) {
+    if (Screens::ProgressPanelUI* panel = panels.Get(entity).View.Get()) panel->UpdateView();
+  }
 }
 
 }  // namespace Modules::QX::Flow

@@ -34,6 +34,7 @@ class ChangeWorldProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _signals = nullptr;       // ChangeWorldSignal
   Engine::Ecs::Filter* _startButtons = nullptr;  // StartLevelButtonView
   Engine::Ecs::Filter* _worldNames = nullptr;    // WorldNameView
+  Engine::Ecs::Filter* _progressPanels = nullptr;  // ProgressPanel
 };
 
 }  // namespace Modules::QX::Flow

@@ -47,6 +47,13 @@
 #include "game/enemies/SpeedChangerProcessing.h"
 #include "game/enemies/WallClimbStartProcessing.h"
 #include "game/enemies/bosses/YetiFightLogic.h"
+#include "game/screens/ShowBossTextUISystem.h"
+#include "game/screens/tutorial/OnFirstKill.h"
+#include "game/screens/tutorial/OnFirstLadderSpawn.h"
+#include "game/screens/tutorial/OnFirstLobbyOpen.h"
+#include "game/screens/tutorial/TalentTutorialShow.h"
+#include "game/screens/UpdateLevelProgressUISystem.h"
+#include "game/screens/UpdateShopsAvailableSystem.h"
 #include "game/flow/CameraInit.h"
 #include "game/flow/ChangeWorldProcessing.h"
 #include "game/flow/DestroyAfterTimeProcessing.h"
@@ -303,13 +310,13 @@ constexpr RootRow kRootList[] = {
     {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
     {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
     {115, "InspireTalentProcessing",                       Build<PlayerTalents::InspireTalentProcessing>(),{}},
-    {116, "OnFirstKill",                                   Later,                                        {}},
-    {117, "OnFirstLadderSpawn",                            Later,                                        {}},
-    {118, "TalentTutorialShow",                            Later,                                        {}},
-    {119, "UpdateLevelProgressUISystem",                   Later,                                        {}},
+    {116, "OnFirstKill",                                   Build<Tutorial::OnFirstKill>(),               {}},
+    {117, "OnFirstLadderSpawn",                            Build<Tutorial::OnFirstLadderSpawn>(),        {}},
+    {118, "TalentTutorialShow",                            Build<Tutorial::TalentTutorialShow>(),        {}},
+    {119, "UpdateLevelProgressUISystem",                   Build<Screens::UpdateLevelProgressUISystem>(), {}},
     {120, "ShowLadderDangerUIProcessing",                  Build<Enemies::ShowLadderDangerUIProcessing>(), {}},
     {121, "BuyBarrelProcessing",                           Build<Enemies::BuyBarrelProcessing>(),        {}},
-    {122, "ShowBossTextUISystem",                          Later,                                        {}},
+    {122, "ShowBossTextUISystem",                          Build<Screens::ShowBossTextUISystem>(),       {}},
     {123, "UltimateUIShowDecider",                         Build<PlayerHeroes::UltimateUIShowDecider>(), {}},
     {124, "ChooseBonusUIDecider",                          Build<Progression::ChooseBonusUIDecider>(),   {}},
     {125, "CloseBonusLayerUISystem",                       Build<Progression::CloseBonusLayerUISystem>(),{}},
@@ -342,8 +349,8 @@ constexpr RootRow kRootList[] = {
     {152, "OnGamePlayStateEnter",                          Build<OnGamePlayStateEnter>(),                {}},
     {153, "OnRoundCompletedEnter",                         Build<OnRoundCompletedEnter>(),               {}},
     {154, "OnRoundFailedEnter",                            Build<OnRoundFailedEnter>(),                  {}},
-    {155, "OnFirstLobbyOpen",                              Later,                                        {}},
-    {156, "UpdateShopsAvailableSystem",                    Later,                                        {}},
+    {155, "OnFirstLobbyOpen",                              Build<Tutorial::OnFirstLobbyOpen>(),          {}},
+    {156, "UpdateShopsAvailableSystem",                    Build<Screens::UpdateShopsAvailableSystem>(), {}},
     {157, "FixPlayerOutOfNavmesh",                         Build<Hero::FixPlayerOutOfNavmesh>(),         {}},
     {158, "TimedDestructorSystem",                         Build<States::TimedDestructorSystem>(),       {}},
     {159, "WaitTimerSystem",                               Build<States::WaitTimerSystem>(),             {}},

@@ -143,9 +143,9 @@ void HeroScreen::SetUpgradeAvailable(bool available, bool animate) {
   if (Engine::UI::Image* back = _upgradeBack.Get()) back->SetSprite(available ? _aviable : _unavailable);
   if (PulseAnimation* pulse = _pulseAnimation.Get()) {
     if (available && animate) {
-      pulse->Play();
+      if (!pulse->IsPlaying()) pulse->RunAnimation();
     } else {
-      pulse->Stop();
+      pulse->StopAnimation();
     }
   }
 }

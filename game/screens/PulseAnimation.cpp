@@ -8,24 +8,24 @@
 
 namespace Modules::QX::PlayerHeroes {
 
-void PulseAnimation::Play() {
-  if (_playing) return;
+void PulseAnimation::RunAnimation() {
+  Engine::Tween::Default().KillByTarget(this, true);
   _playing = true;
   Engine::Transform& transform = GetGameObject()->GetTransform();
   transform.SetLocalScale(glm::vec3(1.0f));
   const Engine::Ref<PulseAnimation> self = this;
   Engine::Tween::Default()
       .To([self] { return self->GetGameObject()->GetTransform().GetLocalScale(); },
-          [self](glm::vec3 scale) { self->GetGameObject()->GetTransform().SetLocalScale(scale); }, glm::vec3(_scale),
-          _duration)
+          [self](glm::vec3 scale) { self->GetGameObject()->GetTransform().SetLocalScale(scale); }, _pulse, _time)
+      .SetEase(Engine::Tween::Ease::Linear)
       .SetLoops(-1, Engine::Tween::LoopType::Yoyo)
       .SetUpdate(true)
       .SetTarget(this)
       .SetLink([self] { return static_cast<bool>(self); });
 }
 
-void PulseAnimation::Stop() {
-  Engine::Tween::Default().KillByTarget(this);
+void PulseAnimation::StopAnimation() {
+  Engine::Tween::Default().KillByTarget(this, true);
   _playing = false;
   GetGameObject()->GetTransform().SetLocalScale(glm::vec3(1.0f));
 }
@@ -34,8 +34,8 @@ void PulseAnimation::OnDestroy() { Engine::Tween::Default().KillByTarget(this); 
 
 void PulseAnimation::VisitFields(Engine::FieldVisitor& visitor) {
   CloneComponent::VisitFields(visitor);
-  visitor.Field("_scale", _scale, Engine::Optional);
-  visitor.Field("_duration", _duration, Engine::Optional);
+  visitor.Field("_pulse", _pulse, Engine::Optional);
+  visitor.Field("_time", _time, Engine::Optional);
 }
 
 }  // namespace Modules::QX::PlayerHeroes

@@ -2,6 +2,8 @@
 // the time scale, and stopping it puts the object back at its rest scale.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
@@ -10,16 +12,17 @@ namespace Modules::QX::PlayerHeroes {
 
 class PulseAnimation final : public Engine::CloneComponent<PulseAnimation, Engine::Behaviour> {
  public:
-  void Play();
-  void Stop();
+  // Restarts the pulse from the rest scale.
+  void RunAnimation();
+  void StopAnimation();
   bool IsPlaying() const { return _playing; }
   void OnDestroy() override;
 
   void VisitFields(Engine::FieldVisitor& visitor) override;
 
  private:
-  float _scale = 1.08f;     // at the top of a pulse
-  float _duration = 0.45f;  // one way
+  glm::vec3 _pulse{1.08f};  // the scale at the top of a pulse
+  float _time = 0.45f;      // seconds one way
   bool _playing = false;
 };
 

@@ -9,14 +9,23 @@
 #include "game/screens/BonusButtonUI.h"
 #include "game/screens/ChooseBonusUI.h"
 #include "game/screens/CloseBonusUI.h"
+#include "game/screens/CurrentLevelPanel.h"
 #include "game/screens/HeroProgressBarConfig.h"
 #include "game/screens/HeroScreen.h"
 #include "game/screens/HeroStats.h"
+#include "game/screens/BossTextUI.h"
+#include "game/screens/ButtonSelectionViewChanger.h"
+#include "game/screens/ButtonSelector.h"
 #include "game/screens/LevelAndExpUI.h"
+#include "game/screens/LobbyCameraChanger.h"
+#include "game/screens/ProgressElement.h"
+#include "game/screens/ProgressPanelUI.h"
+#include "game/screens/WaveProgressUI.h"
 #include "game/screens/ProgressBar.h"
 #include "game/screens/PulseAnimation.h"
 #include "game/screens/RankProgressUI.h"
 #include "game/screens/StateTransitionButton.h"
+#include "game/screens/TTSButton.h"
 #include "game/screens/TalentIcon.h"
 #include "game/screens/TalentsPopup.h"
 #include "game/screens/TalentsUI.h"
@@ -35,6 +44,15 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<UpgradeToGameObject>();
   Registry::RegisterComponent<CloseBonusUI>();
   Registry::RegisterComponent<LevelAndExpUI>();
+  Registry::RegisterComponent<WaveProgressUI>();
+  Registry::RegisterComponent<BossTextUI>();
+  Registry::RegisterComponent<ProgressElement>();
+  Registry::RegisterComponent<ProgressPanelUI>();
+  Registry::RegisterComponent<CurrentLevelPanel>();
+  Registry::RegisterComponent<TTSButton>();
+  Registry::RegisterComponent<LobbyCameraChanger>();
+  Registry::RegisterComponent<ButtonSelector>();
+  Registry::RegisterComponent<ButtonSelectionViewChanger>();
 
   // The hero and talents screens.
   Registry::RegisterAsset<PlayerHeroes::HeroProgressBarConfig>();
@@ -60,6 +78,11 @@ void RegisterScreenTypes() {
   // Every showing of the upgrade choice draws anew; the experience widget catches up on show.
   Engine::UI::Methods::Register<ChooseBonusUI>("ShowUpgrades", &ChooseBonusUI::ShowUpgrades);
   Engine::UI::Methods::Register<LevelAndExpUI>("OnShow", &LevelAndExpUI::OnShow);
+  // The HUD starts each round from the level's place in its block, with no boss warning.
+  Engine::UI::Methods::Register<WaveProgressUI>("OnShow", &WaveProgressUI::OnShow);
+  Engine::UI::Methods::Register<BossTextUI>("OnShow", &BossTextUI::OnShow);
+  Engine::UI::Methods::Register<CurrentLevelPanel>("UpdateView", &CurrentLevelPanel::UpdateView);
+  Engine::UI::Methods::Register<ProgressPanelUI>("UpdateView", &ProgressPanelUI::UpdateView);
 }
 
 }  // namespace Modules::QX::Screens

@@ -82,7 +82,10 @@ const Exception kExceptions[] = {
     // A hero that falls in these sessions takes its revive: no round is lost, and a checkpoint's
     // results screen comes only after such a loss or three won rounds.
     {111, "no summoning kind lived to its summon moment in these sessions"},
+    {118, "the talents walk-through starts from the lobby hint's own button; the bot reaches the talents through "
+          "the lobby's talents button"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
+    {122, "only the world bosses carry BossTag, on each world's last level"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},
     {140, "no round is lost in these sessions"},

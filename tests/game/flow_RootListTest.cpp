@@ -152,6 +152,13 @@
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
 #include "game/progression/effects/Components.h"
+#include "game/screens/ShowBossTextUISystem.h"
+#include "game/screens/UpdateLevelProgressUISystem.h"
+#include "game/screens/UpdateShopsAvailableSystem.h"
+#include "game/screens/tutorial/OnFirstKill.h"
+#include "game/screens/tutorial/OnFirstLadderSpawn.h"
+#include "game/screens/tutorial/OnFirstLobbyOpen.h"
+#include "game/screens/tutorial/TalentTutorialShow.h"
 
 namespace {
 
@@ -324,8 +331,13 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {113, Is<Modules::QX::Progression::PlayerGainExperience>},
     {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
     {115, Is<Modules::QX::PlayerTalents::InspireTalentProcessing>},
+    {116, Is<Modules::QX::Tutorial::OnFirstKill>},
+    {117, Is<Modules::QX::Tutorial::OnFirstLadderSpawn>},
+    {118, Is<Modules::QX::Tutorial::TalentTutorialShow>},
+    {119, Is<Modules::QX::Screens::UpdateLevelProgressUISystem>},
     {120, Is<Modules::QX::Enemies::ShowLadderDangerUIProcessing>},
     {121, Is<Modules::QX::Enemies::BuyBarrelProcessing>},
+    {122, Is<Modules::QX::Screens::ShowBossTextUISystem>},
     {123, Is<Modules::QX::PlayerHeroes::UltimateUIShowDecider>},
     {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
     {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
@@ -351,6 +363,8 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {152, Is<OnGamePlayStateEnter>},
     {153, Is<OnRoundCompletedEnter>},
     {154, Is<OnRoundFailedEnter>},
+    {155, Is<Modules::QX::Tutorial::OnFirstLobbyOpen>},
+    {156, Is<Modules::QX::Screens::UpdateShopsAvailableSystem>},
     {157, Is<Modules::QX::Hero::FixPlayerOutOfNavmesh>},
     {158, Is<Modules::States::TimedDestructorSystem>},
     {159, Is<Modules::States::WaitTimerSystem>},

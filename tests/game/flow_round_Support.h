@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ecs/World.h"
 #include "engine/services/CallLog.h"
@@ -72,6 +73,12 @@ class RoundScenario : public ::testing::Test {
     _dir = fs::temp_directory_path() / ("lf-round-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(_dir);
     OpenSession();
+    if (_hintsSeen) MarkHintsSeen();
+  }
+  // As a store that has played before: the first-time hints, which pause play, have run.
+  static void MarkHintsSeen() {
+    for (const char* key : {"qx_tutorial_first_kill", "qx_tutorial_first_ladder", "qx_tutorial_first_lobby_open"})
+      Engine::Prefs::PlayerPrefs::SetInt(key, 1);
   }
   // The game quits (cleanly, as a player closing it) and starts again on the same store.
   void RestartGame() {
@@ -246,6 +253,8 @@ class RoundScenario : public ::testing::Test {
   std::string _rewardedVideos = "rewarded";
   // Whether Start leaves the levels' waves as the content has them; fixtures set it before Start.
   bool _keepWaves = false;
+  // Whether the store starts with the first-time hints run; fixtures set it before SetUp.
+  bool _hintsSeen = true;
 
  private:
   static Engine::Ecs::World* FindWorld() {

@@ -1,0 +1,8 @@
+// The first-time hints' content types.
+#pragma once
+
+namespace Modules::QX::Tutorial {
+
+void RegisterTutorialTypes();
+
+}  // namespace Modules::QX::Tutorial
