@@ -3,12 +3,15 @@
 // lobby and on the offer and results screens it taps the button a player would take to move on;
 // during a round it drags the on-screen stick toward the nearest climbing enemy or raised ladder
 // and lets go once the hero stands on it (a ladder is pushed off by standing at it) or when there
-// is nothing to go to. Now and then it shops in the lobby first (BotShopping). Everything it does reaches the game through the same input path as a
-// person's, and what it did is kept as a script that can be replayed.
+// is nothing to go to. Now and then it shops in the lobby first (BotShopping), and now and then it
+// leaves a round for the lobby through the settings (BotLeaving, drawn from `seed`). Everything
+// it does reaches the game through the same input path as a person's, and what it did is kept as
+// a script that can be replayed.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include "app/bot/BotLeaving.h"
 #include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
@@ -16,8 +19,9 @@
 namespace Lanternfold::Bot {
 
 struct BotStats {
-  int Taps = 0;   // button taps
-  int Drags = 0;  // presses that started a drag of the stick
+  int Taps = 0;    // button taps
+  int Drags = 0;   // presses that started a drag of the stick
+  int Leaves = 0;  // rounds left through the settings
 };
 
 class Bot final : public Engine::Input::PointerSource {
@@ -37,6 +41,8 @@ class Bot final : public Engine::Input::PointerSource {
   static constexpr float ArriveDistance = 0.6f;
   static constexpr float LeaveDistance = 1.2f;
 
+  explicit Bot(std::uint32_t seed = 1) : _leaving(seed) {}
+
   Engine::Input::PointerSample Sample(int frame) override;
 
   const BotStats& Stats() const { return _stats; }
@@ -54,6 +60,7 @@ class Bot final : public Engine::Input::PointerSource {
 
   BotView _view;
   BotShopping _shopping;
+  BotLeaving _leaving;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;

@@ -62,6 +62,7 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
+    {26, "heals on a Heal pick; the bot's picks in these sessions never take a Heal card"},
     {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
     {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
@@ -70,17 +71,15 @@ const Exception kExceptions[] = {
     {81, "acts on enemies taken by knights, and the knights are not built yet"},
     {84, "only the world bosses carry BossTag, on each world's last level"},
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
-    // The upgraded hero holds every level these sessions play: no hero dies and no round is lost,
-    // and a checkpoint's results screen comes only after such a loss or three won rounds.
-    {105, "no hero dies in these sessions, so no revive is taken"},
+    // The upgraded hero holds every level these sessions play (where it dies, it takes the revive):
+    // no round is lost, and a checkpoint's results screen comes only after such a loss or three won
+    // rounds.
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
-    {127, "no hero dies in these sessions"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},
     {140, "no round is lost in these sessions"},
     {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
-    {147, "nothing in the game makes ExitGameSignal"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
     {154, "no round is lost in these sessions"},
 };
