@@ -29,6 +29,8 @@
 #include "framework/physics/UPhysicsProvider.h"
 #include "framework/playerlevel/ProgressionInfoSaveDataLoader.h"
 #include "framework/uicore/Registration.h"
+#include "framework/upgradable/MappingRange.h"
+#include "framework/upgradable/UpgradableValue.h"
 #include "framework/vibro/VibroSettingsInstaller.h"
 #include "framework/viewhub/EntityRef.h"
 #include "framework/viewhub/ViewElement.h"
@@ -49,6 +51,11 @@ void RegisterFrameworkTypes() {
 
   Registry::RegisterAsset<Currency::CurrencyInstaller>();
   Registry::RegisterAsset<Currency::CurrencyProvider>();
+
+  // Level tables of the kit; no content of the game holds one yet.
+  Registry::RegisterAsset<Upgradable::UpgradableValue>();
+  Registry::RegisterAsset<Upgradable::UpgradableVector>();
+  Registry::RegisterAsset<Upgradable::MappingRange>();
 
   Registry::RegisterAsset<Vibro::VibroSettingsInstaller>();
 

@@ -25,6 +25,7 @@ PointerSample Bot::Sample(int frame) {
 }
 
 PointerSample Bot::Decide() {
+  _stats.Leaves = _leaving.Leaves();
   if (_cooldown > 0) --_cooldown;
   if (_tapUpPending) {
     _tapUpPending = false;
@@ -37,7 +38,7 @@ PointerSample Bot::Decide() {
     return Lift();
   }
   _view.SetWorld(*world);
-  if (_view.IsPlaying()) {
+  if (_view.IsPlaying() && !_leaving.CountPlay()) {
     _candidate = nullptr;
     TapTarget ultimate;
     if (_cooldown == 0 && _view.FindUltimate(ultimate)) {
@@ -78,8 +79,10 @@ PointerSample Bot::Steer() {
 PointerSample Bot::Tap() {
   TapTarget target;
   _shopping.Watch(_view);
-  const bool shopping = _cooldown == 0 && _shopping.Next(_view, target);
-  if (_cooldown > 0 || (!shopping && !_view.FindTapTarget(target))) {
+  // The errand counts its patience every frame, cooldown or not; while it runs, it alone taps.
+  const bool leaving = _leaving.Next(_view, target);
+  const bool shopping = !leaving && !_leaving.Active() && _cooldown == 0 && _shopping.Next(_view, target);
+  if (_cooldown > 0 || (!leaving && (_leaving.Active() || (!shopping && !_view.FindTapTarget(target))))) {
     _candidate = nullptr;
     return Lift();
   }
@@ -99,6 +102,7 @@ PointerSample Bot::Tap() {
   _tapUpPending = true;
   ++_stats.Taps;
   if (shopping) _shopping.Tapped();
+  if (leaving) _leaving.Tapped();
   Engine::Log::Info("Bot: taps " + target.Button->GetGameObject()->GetName());
   return {true, target.Point};
 }

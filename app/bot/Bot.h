@@ -4,12 +4,15 @@
 // round it drags the on-screen stick toward the nearest climbing enemy or raised ladder and lets go
 // once the hero stands on it (a ladder is pushed off by standing at it) or when there is nothing to
 // go to, and fires the ultimate once its button is offered and an enemy is on the field. Now and
-// then it shops in the lobby first (BotShopping). Everything it does reaches the game through the
-// same input path as a person's, and what it did is kept as a script that can be replayed.
+// then it shops in the lobby first (BotShopping), and now and then it leaves a round for the
+// lobby through the settings (BotLeaving, drawn from `seed`). Everything it does reaches the game
+// through the same input path as a person's, and what it did is kept as a script that can be
+// replayed.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include "app/bot/BotLeaving.h"
 #include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
@@ -17,8 +20,9 @@
 namespace Lanternfold::Bot {
 
 struct BotStats {
-  int Taps = 0;   // button taps
-  int Drags = 0;  // presses that started a drag of the stick
+  int Taps = 0;    // button taps
+  int Drags = 0;   // presses that started a drag of the stick
+  int Leaves = 0;  // rounds left through the settings
 };
 
 class Bot final : public Engine::Input::PointerSource {
@@ -39,7 +43,7 @@ class Bot final : public Engine::Input::PointerSource {
   static constexpr float LeaveDistance = 1.2f;
 
   // A bot that stands still never drags the stick during a round.
-  explicit Bot(bool standsStill = false) : _standsStill(standsStill) {}
+  explicit Bot(std::uint32_t seed = 1, bool standsStill = false) : _leaving(seed), _standsStill(standsStill) {}
 
   Engine::Input::PointerSample Sample(int frame) override;
 
@@ -58,6 +62,7 @@ class Bot final : public Engine::Input::PointerSource {
 
   BotView _view;
   BotShopping _shopping;
+  BotLeaving _leaving;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;

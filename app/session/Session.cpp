@@ -89,6 +89,8 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
   _haptics = std::make_unique<Engine::Services::Haptics>(*_sdkLog);
   Engine::Services::SetAds(_ads.get());
   Engine::Services::SetHapticsService(_haptics.get());
+  _review = std::make_unique<Engine::Services::Review>(*_sdkLog);
+  Engine::Services::SetReviewService(_review.get());
 
   Engine::Random::Global().InitState(static_cast<int>(_options.Seed));
   Modules::UICore::ScreenHistory::Clear();
@@ -112,6 +114,7 @@ Session::~Session() {
   Engine::Prefs::PlayerPrefs::SetStore(nullptr);
   Engine::Services::SetAds(nullptr);
   Engine::Services::SetHapticsService(nullptr);
+  Engine::Services::SetReviewService(nullptr);
   Engine::Log::SetFile("");
 }
 
@@ -123,7 +126,10 @@ void Session::Boot() {
 
   _runtime = std::make_unique<Engine::Runtime>();
   // SDK answers arrive between frames, before the game reads its input.
-  _runtime->AddHook(Engine::FramePhase::Input, [this] { _ads->Update(); });
+  _runtime->AddHook(Engine::FramePhase::Input, [this] {
+    _ads->Update();
+    _review->Update();
+  });
   _runtime->AddHook(Engine::FramePhase::Tweens, [] {
     Engine::Tween::Default().Update(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
   });
@@ -143,7 +149,7 @@ void Session::Boot() {
     Modules::UICore::SafeAreaFitter::SetSafeAreaSource(Engine::Render::SafeArea);
   }
   if (_options.Bot) {
-    _bot = std::make_unique<Bot::Bot>(_options.BotStandsStill);
+    _bot = std::make_unique<Bot::Bot>(_options.Seed, _options.BotStandsStill);
     SetPointerSource(_bot.get());
   }
   Engine::SceneManager::LoadScene(StartupSceneIndex);
@@ -194,7 +200,10 @@ nlohmann::json Session::Summary() const {
   summary["kills"] = _observer->Kills();
   summary["rounds"] = {{"won", _observer->RoundsWon()}, {"lost", _observer->RoundsLost()}};
   summary["memory_mib_by_round"] = _memoryByRound;
-  if (_bot != nullptr) summary["bot"] = {{"taps", _bot->Stats().Taps}, {"drags", _bot->Stats().Drags}};
+  if (_bot != nullptr) {
+    const Bot::BotStats& stats = _bot->Stats();
+    summary["bot"] = {{"taps", stats.Taps}, {"drags", stats.Drags}, {"leaves", stats.Leaves}};
+  }
   nlohmann::json screens = nlohmann::json::array();
   for (const auto& shown : Modules::UICore::ScreenHistory::Shown()) screens.push_back({shown.Layer, shown.ID});
   summary["screens_shown"] = screens;

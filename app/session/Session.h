@@ -34,6 +34,7 @@ namespace Engine::Services {
 class CallLog;
 class AdsSdk;
 class Haptics;
+class Review;
 }  // namespace Engine::Services
 
 namespace Lanternfold {
@@ -110,6 +111,7 @@ class Session {
   std::unique_ptr<Engine::Services::CallLog> _sdkLog;
   std::unique_ptr<Engine::Services::AdsSdk> _ads;
   std::unique_ptr<Engine::Services::Haptics> _haptics;
+  std::unique_ptr<Engine::Services::Review> _review;
   std::unique_ptr<Engine::Content::Loader> _content;
   std::unique_ptr<Engine::Runtime> _runtime;
   std::unique_ptr<Engine::Physics::PhysicsWorld> _physics;

@@ -10,6 +10,7 @@ namespace {
 
 AdsSdk* gAds = nullptr;
 Haptics* gHaptics = nullptr;
+Review* gReview = nullptr;
 
 template <typename Service>
 Service& Fallback(std::string_view name) {
@@ -33,5 +34,8 @@ AdsSdk& Ads() { return gAds ? *gAds : Fallback<AdsSdk>("The advertising SDK"); }
 
 void SetHapticsService(Haptics* haptics) { gHaptics = haptics; }
 Haptics& HapticsService() { return gHaptics ? *gHaptics : Fallback<Haptics>("Haptics"); }
+
+void SetReviewService(Review* review) { gReview = review; }
+Review& ReviewService() { return gReview ? *gReview : Fallback<Review>("The review flow"); }
 
 }  // namespace Engine::Services

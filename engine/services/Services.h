@@ -5,6 +5,7 @@
 
 #include "engine/services/AdsSdk.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/Review.h"
 
 namespace Engine::Services {
 
@@ -13,5 +14,8 @@ AdsSdk& Ads();
 
 void SetHapticsService(Haptics* haptics);
 Haptics& HapticsService();
+
+void SetReviewService(Review* review);
+Review& ReviewService();
 
 }  // namespace Engine::Services

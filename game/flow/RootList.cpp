@@ -144,6 +144,7 @@
 #include "game/rewarded/CoinAnimationProcessing.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
+#include "game/screens/settings/SettingsUIProcessing.h"
 
 namespace Modules::QX::Flow {
 
@@ -320,7 +321,7 @@ constexpr RootRow kRootList[] = {
     {123, "UltimateUIShowDecider",                         Build<PlayerHeroes::UltimateUIShowDecider>(), {}},
     {124, "ChooseBonusUIDecider",                          Build<Progression::ChooseBonusUIDecider>(),   {}},
     {125, "CloseBonusLayerUISystem",                       Build<Progression::CloseBonusLayerUISystem>(),{}},
-    {126, "SettingsUIProcessing",                          Later,                                        {}},
+    {126, "SettingsUIProcessing",                          Build<Settings::SettingsUIProcessing>(),      {}},
     {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
     {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},
     {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},

@@ -15,7 +15,12 @@ SoundController::~SoundController() {
 
 void SoundController::Awake() {
   Instance = this;
-  const int stored = PlayerPrefs::GetInt(SAVE_KEY, _soundEnabled ? 1 : 0);
+  _defaultSoundEnabled = _soundEnabled;
+  LoadSetting();
+}
+
+void SoundController::LoadSetting() {
+  const int stored = PlayerPrefs::GetInt(SAVE_KEY, _defaultSoundEnabled ? 1 : 0);
   SetSoundEnabled(stored == 1);
 }
 

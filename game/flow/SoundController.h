@@ -45,6 +45,8 @@ class SoundController : public Engine::CloneComponent<SoundController> {
   void Awake() override;
   void OnDestroy() override;
 
+  // The stored setting again (the editor default when none is stored), written back.
+  void LoadSetting();
   void SetSoundEnabled(bool on);
   void ToggleSound() { SetSoundEnabled(!_soundEnabled); }
   bool IsSoundEnabled() const { return _soundEnabled; }
@@ -97,6 +99,7 @@ class SoundController : public Engine::CloneComponent<SoundController> {
   Sound _blasterShoot;
   Sound _rifleShoot;
   bool _soundEnabled = true;
+  bool _defaultSoundEnabled = true;  // the editor's value, for a store that holds none
 };
 
 }  // namespace Modules::QX::Flow

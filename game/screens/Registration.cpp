@@ -29,6 +29,14 @@
 #include "game/screens/TalentIcon.h"
 #include "game/screens/TalentsPopup.h"
 #include "game/screens/TalentsUI.h"
+#include "game/screens/debug/DebugScreen.h"
+#include "game/screens/debug/DebugShowLogic.h"
+#include "game/screens/debug/DebugWidgets.h"
+#include "game/screens/rate/RateUs.h"
+#include "game/screens/settings/HomeButtonUI.h"
+#include "game/screens/settings/HomePopup.h"
+#include "game/screens/settings/SettingsButtons.h"
+#include "game/screens/settings/SettingsSwitches.h"
 
 namespace Modules::QX::Screens {
 
@@ -83,6 +91,52 @@ void RegisterScreenTypes() {
   Engine::UI::Methods::Register<BossTextUI>("OnShow", &BossTextUI::OnShow);
   Engine::UI::Methods::Register<CurrentLevelPanel>("UpdateView", &CurrentLevelPanel::UpdateView);
   Engine::UI::Methods::Register<ProgressPanelUI>("UpdateView", &ProgressPanelUI::UpdateView);
+
+  // The settings screen, its way back to the lobby and its switches.
+  Registry::RegisterComponent<Settings::SettingsButtonUI>();
+  Registry::RegisterComponent<Settings::CloseSettingsButtonUI>();
+  Registry::RegisterComponent<Settings::SettingsUI>();
+  Registry::RegisterComponent<Settings::HomeButtonUI>();
+  Registry::RegisterComponent<Settings::HomePopup>();
+  Registry::RegisterComponent<Settings::SoundSwitchButton>();
+  Registry::RegisterComponent<Settings::IndependentVibroSwitchButton>();
+  Engine::UI::Methods::Register<Settings::SettingsUI>("Show", &Settings::SettingsUI::Show);
+  Engine::UI::Methods::Register<Settings::HomePopup>("Show", &Settings::HomePopup::Show);
+  Engine::UI::Methods::Register<Settings::HomePopup>("Hide", &Settings::HomePopup::Hide);
+
+  // The rate prompt, which the scene offers on a checkpoint's results.
+  Registry::RegisterComponent<RateUs>();
+  Engine::UI::Methods::Register<RateUs>("Offer", &RateUs::Offer);
+  Engine::UI::Methods::Register<RateUs>("Rate", &RateUs::Rate);
+  Engine::UI::Methods::Register<RateUs>("Decline", &RateUs::Decline);
+  Engine::UI::Methods::Register<RateUs>("HideLayerAndShowRoundCompleted", &RateUs::HideLayerAndShowRoundCompleted);
+
+  RegisterDebugTypes();
+}
+
+void RegisterDebugTypes() {
+  using Engine::Content::Registry;
+  namespace Methods = Engine::UI::Methods;
+  using Debug::DebugScreen;
+  Registry::RegisterComponent<Debug::DebugShowLogic>();
+  Registry::RegisterComponent<DebugScreen>();
+  Registry::RegisterComponent<Debug::DisableRewards>();
+  Registry::RegisterComponent<Debug::ShowMaxDebugScreen>();
+  Methods::Register<Debug::DebugShowLogic>("ClosePasswordEvent", &Debug::DebugShowLogic::ClosePasswordEvent);
+  Methods::Register<DebugScreen>("CloseScreen", [](DebugScreen& screen) { screen.CloseScreen(); });
+  Methods::Register<DebugScreen>("ChangeLevel", &DebugScreen::ChangeLevel);
+  Methods::Register<DebugScreen>("ChangeWorld", &DebugScreen::ChangeWorld);
+  Methods::Register<DebugScreen>("GiveMoney", &DebugScreen::GiveMoney);
+  Methods::Register<DebugScreen>("ChangeSkin", &DebugScreen::ChangeSkin);
+  Methods::Register<DebugScreen>("ChangeRank", &DebugScreen::ChangeRank);
+  Methods::Register<DebugScreen>("UnlockRank", &DebugScreen::UnlockRank);
+  Methods::Register<DebugScreen>("UnlockTalents", &DebugScreen::UnlockTalents);
+  Methods::Register<DebugScreen>("UnlockRankTalents", &DebugScreen::UnlockRankTalents);
+  Methods::Register<DebugScreen>("UnlockAllTalents", &DebugScreen::UnlockAllTalents);
+  Methods::Register<DebugScreen>("UnlockTalentsToRank", &DebugScreen::UnlockTalentsToRank);
+  Methods::Register<DebugScreen>("ResetAll", &DebugScreen::ResetAll);
+  Methods::Register<Debug::DisableRewards>("ChangeRewardStatus", &Debug::DisableRewards::ChangeRewardStatus);
+  Methods::Register<Debug::ShowMaxDebugScreen>("ShowDebug", &Debug::ShowMaxDebugScreen::ShowDebug);
 }
 
 }  // namespace Modules::QX::Screens

@@ -6,5 +6,7 @@
 namespace Modules::QX::Screens {
 
 void RegisterScreenTypes();
+// The hidden debug screen's types and actions; part of RegisterScreenTypes.
+void RegisterDebugTypes();
 
 }  // namespace Modules::QX::Screens

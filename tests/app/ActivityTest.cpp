@@ -72,6 +72,8 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
+    {26, "heals on a Heal pick; the bot's picks in these sessions never take a Heal card"},
+    {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
     {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
@@ -90,7 +92,6 @@ const Exception kExceptions[] = {
           "rank these stores do not hold"},
     {140, "no round is lost in these sessions"},
     {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
-    {147, "nothing in the game makes ExitGameSignal"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
     {154, "no round is lost in these sessions"},
 };

@@ -131,6 +131,7 @@
 #include "game/rewarded/Components.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
+#include "game/screens/settings/SettingsUIProcessing.h"
 #include "game/progression/Components.h"
 #include "game/progression/ChooseBonusUIDecider.h"
 #include "game/progression/CloseBonusLayerUISystem.h"
@@ -341,6 +342,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {123, Is<Modules::QX::PlayerHeroes::UltimateUIShowDecider>},
     {124, Is<Modules::QX::Progression::ChooseBonusUIDecider>},
     {125, Is<Modules::QX::Progression::CloseBonusLayerUISystem>},
+    {126, Is<Modules::QX::Settings::SettingsUIProcessing>},
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
