@@ -62,8 +62,8 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
-    {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
-    {56, "nothing sends it a showcase request until the allies are built"},
+    {54, "shoots only while the drones are owned, and the bot's picks in these sessions never take the Drone card"},
+    {55, "flies the drones only while they are owned, and the bot's picks in these sessions never take the Drone card"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
@@ -72,7 +72,11 @@ const Exception kExceptions[] = {
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
     // The upgraded hero holds every level these sessions play: no hero dies and no round is lost,
     // and a checkpoint's results screen comes only after such a loss or three won rounds.
+    {103, "bursts a cannon ball that has ended; the bot takes the Cannon card only late in a session, and no "
+          "ball it fires ends before the session stops"},
     {105, "no hero dies in these sessions, so no revive is taken"},
+    {108, "no enemy blow meets the hero's shield in these sessions: with the allies among the cards the bot's "
+          "seeded picks no longer take the Shield in time"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
     {127, "no hero dies in these sessions"},
