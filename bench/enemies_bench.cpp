@@ -3,8 +3,9 @@
 // nobody dies: the enemies and the hero get huge health, and level 1 sends waves of 50 at once.
 // Reports the microseconds of a whole game frame (every game system, physics, animators, tweens),
 // the same per enemy, and the heap allocations per frame.
-// The last case plays 300 with every upgrade that acts on the field at level 3: the strongest
-// wall, barricades, spike traps, saws, the shield and the blade ring.
+// Two cases play 300 with upgrades at level 3: every one that acts on the field (the strongest
+// wall, barricades, spike traps, saws, the shield and the blade ring), and the allies that shoot
+// (the five archer towers, the cannon and the drones).
 //
 // Frames are measured once the wave has settled: the pools and filters grow while ever more
 // enemies reach the wall for the first time, and that is not the steady state. A measured frame
@@ -103,16 +104,22 @@ bool TapToStart(Engine::Ecs::World& world) {
   return false;
 }
 
-// Every field upgrade stored at level 3 and applied again, as the replay of a level spawn does.
-bool TakeFieldUpgrades(Engine::Ecs::World& world) {
-  using Modules::QX::Data::PlayerUpgradeType;
+using Modules::QX::Data::PlayerUpgradeType;
+const std::vector<PlayerUpgradeType> kFieldUpgrades = {PlayerUpgradeType::StrongWall, PlayerUpgradeType::Barricade,
+                                                       PlayerUpgradeType::Spikes,     PlayerUpgradeType::Saw,
+                                                       PlayerUpgradeType::Shield,     PlayerUpgradeType::BladeCircle};
+const std::vector<PlayerUpgradeType> kShootingAllies = {
+    PlayerUpgradeType::SimpleArcher, PlayerUpgradeType::PoisonArcher,   PlayerUpgradeType::FireArcher,
+    PlayerUpgradeType::FrostArcher,  PlayerUpgradeType::ElectricArcher, PlayerUpgradeType::Cannon,
+    PlayerUpgradeType::Drone};
+
+// The upgrades stored at level 3 and applied again, as the replay of a level spawn does.
+bool TakeUpgrades(Engine::Ecs::World& world, const std::vector<PlayerUpgradeType>& types) {
   Modules::QX::Data::PlayerUpgrades* upgrades = nullptr;
   auto* scene = Modules::Container::SceneContainer::Instance();
   if (scene == nullptr || !scene->SafeGetComponent(upgrades)) return false;
   std::vector<int>& stored = Modules::QX::Data::PlayerDataSerializer::GetBonuses();
-  for (const PlayerUpgradeType type : {PlayerUpgradeType::StrongWall, PlayerUpgradeType::Barricade,
-                                       PlayerUpgradeType::Spikes, PlayerUpgradeType::Saw, PlayerUpgradeType::Shield,
-                                       PlayerUpgradeType::BladeCircle}) {
+  for (const PlayerUpgradeType type : types) {
     stored[static_cast<std::size_t>(type)] = 3;
     world.GetPool<Modules::QX::Flow::NewUpgradeSignal>().Add(world.NewEntity()) = {type, true};
   }
@@ -120,7 +127,7 @@ bool TakeFieldUpgrades(Engine::Ecs::World& world) {
   return upgrades != nullptr;
 }
 
-void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
+void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& taken) {
   const int count = static_cast<int>(state.range(0));
   Lanternfold::SessionOptions options;
   options.DataDir = fs::temp_directory_path() / ("lf-bench-enemies-" + std::to_string(count));
@@ -143,7 +150,7 @@ void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
     TapToStart(*world);
     session.Step();
   }
-  if (withFieldUpgrades && !TakeFieldUpgrades(*world)) {
+  if (!taken.empty() && !TakeUpgrades(*world, taken)) {
     state.SkipWithError("the run state is not reachable");
     return;
   }
@@ -186,7 +193,7 @@ void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
   state.counters["climbing"] = climbers / frames;
   state.counters["on_wall"] = fighters / frames;
   state.counters["arrows"] = flying / frames;
-  if (withFieldUpgrades) state.counters["in_zones"] = zoned / frames;
+  if (!taken.empty()) state.counters["in_zones"] = zoned / frames;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   // Time per enemy: how the frame's cost grows with the wave.
   state.counters["per_enemy"] = benchmark::Counter(
@@ -197,7 +204,7 @@ void HeavyWave(benchmark::State& state, bool withFieldUpgrades) {
                             .c_str());
   }
 }
-void BM_HeavyWave(benchmark::State& state) { HeavyWave(state, false); }
+void BM_HeavyWave(benchmark::State& state) { HeavyWave(state, {}); }
 BENCHMARK(BM_HeavyWave)
     ->ArgName("enemies")
     ->Arg(100)
@@ -206,8 +213,15 @@ BENCHMARK(BM_HeavyWave)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1200);
 
-void BM_HeavyWaveWithEveryFieldUpgradeAtLevel3(benchmark::State& state) { HeavyWave(state, true); }
+void BM_HeavyWaveWithEveryFieldUpgradeAtLevel3(benchmark::State& state) { HeavyWave(state, kFieldUpgrades); }
 BENCHMARK(BM_HeavyWaveWithEveryFieldUpgradeAtLevel3)
+    ->ArgName("enemies")
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+
+void BM_HeavyWaveWithTheShootingAlliesAtLevel3(benchmark::State& state) { HeavyWave(state, kShootingAllies); }
+BENCHMARK(BM_HeavyWaveWithTheShootingAlliesAtLevel3)
     ->ArgName("enemies")
     ->Arg(300)
     ->Unit(benchmark::kMicrosecond)

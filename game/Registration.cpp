@@ -3,6 +3,7 @@
 
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
+#include "game/allies/Registration.h"
 #include "game/data/Registration.h"
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     Enemies::RegisterEnemyTypes();
     Progression::RegisterProgressionTypes();
     PlayerUpgrade::RegisterUpgradeEffectTypes();
+    PlayerAssistants::RegisterAllyTypes();
     Screens::RegisterScreenTypes();
     Tutorial::RegisterTutorialTypes();
     Rewarded::RegisterRewardedTypes();

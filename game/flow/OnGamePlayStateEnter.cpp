@@ -1,20 +1,28 @@
 // The start of play.
 #include "game/flow/OnGamePlayStateEnter.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ecs/Injector.h"
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/states/Components.h"
+#include "framework/viewhub/OrvaneView.h"
+#include "game/allies/Components.h"
+#include "game/data/PlayerUpgrades.h"
 #include "game/hero/Components.h"
 #include "game/hero/PlayerAnimations.h"
 #include "game/screens/ScreenRequests.h"
 
 namespace Modules::QX::Flow {
 
+void OnGamePlayStateEnter::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_upgrades); }
+
 void OnGamePlayStateEnter::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _entered = &_world->Filter<States::GamePlayState, States::StateEnter>().End();
   _heroes = &_world->Filter<Hero::Player>().End();
+  _towers = &_world->Filter<PlayerAssistants::Archer, ViewHub::OrvaneView>().End();
 }
 
 void OnGamePlayStateEnter::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -31,8 +39,12 @@ void OnGamePlayStateEnter::Run(Engine::Ecs::Systems& /*systems*/) {
     hero.SetHP(hero.CurrentHP);
     reviving.Del(entity);
   }
-  // Later: each allied archer tower is shown exactly when its upgrade's level is above 0 (with
-  // the allies).
+  if (_upgrades == nullptr) return;
+  for (const Engine::Ecs::Entity tower : *_towers) {
+    const int level = _upgrades->BonusLevel(_world->GetPool<PlayerAssistants::Archer>().Get(tower).Type);
+    if (Engine::GameObject* object = _world->GetPool<ViewHub::OrvaneView>().Get(tower).EngineObject.Get())
+      object->SetActive(level > 0);
+  }
 }
 
 }  // namespace Modules::QX::Flow

@@ -1,6 +1,7 @@
 // Lobby or play at once, and the level's load or in-place restart.
 #include "game/flow/OnNextLevelEnter.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,6 +10,8 @@
 #include "framework/playerlevel/ProgressionInfo.h"
 #include "framework/states/Components.h"
 #include "framework/uicore/Components.h"
+#include "framework/viewhub/OrvaneView.h"
+#include "game/allies/Components.h"
 #include "game/flow/Components.h"
 #include "game/flow/SDKWrapper.h"
 #include "game/hero/Components.h"
@@ -25,6 +28,7 @@ void OnNextLevelEnter::Init(Engine::Ecs::Systems& systems) {
   _entered = &_world->Filter<States::NextLevelState, States::StateEnter>().End();
   _skipTTS = &_world->Filter<SkipTTSTag>().End();
   _loadedLevel = &_world->Filter<LevelSpawner::AddressableLevelAsset, LevelSpawner::AssetSpawnedTag>().End();
+  _towers = &_world->Filter<PlayerAssistants::Archer, ViewHub::OrvaneView>().End();
 }
 
 void OnNextLevelEnter::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -54,8 +58,12 @@ void OnNextLevelEnter::OpenLobby() {
   _world->GetPool<ShownTTSTag>().Add(marker);
   _world->GetPool<Hero::ResetPlayerTag>().Add(marker);
   Engine::Render::RenderSettings::SetFog(true);
-  // Later: the allied archer towers are hidden (with the allies), and every knight holding a landing point is destroyed and its point returned
-  // to its catapult or raise places (with the catapult and knights).
+  // The towers stand out of the way of the lobby's view.
+  for (const Engine::Ecs::Entity tower : *_towers)
+    if (Engine::GameObject* object = _world->GetPool<ViewHub::OrvaneView>().Get(tower).EngineObject.Get())
+      object->SetActive(false);
+  // Later: every knight holding a landing point is destroyed and its point returned to its
+  // catapult or raise places (with the catapult and knights).
 }
 
 void OnNextLevelEnter::OnEnter() {

@@ -2,7 +2,7 @@
 // loaded one in place, hides the main layer and ends any pause; once the level stands it either
 // opens the tap-to-start lobby or starts play at once. Play starts at once on the very first
 // start of the game (remembered in the store) and when asked to skip the lobby, except at a
-// world's first level.
+// world's first level. The lobby hides the archer towers; play shows them again.
 #pragma once
 
 #include <string_view>
@@ -32,6 +32,7 @@ class OnNextLevelEnter final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _entered = nullptr;       // NextLevelState, StateEnter
   Engine::Ecs::Filter* _skipTTS = nullptr;       // SkipTTSTag
   Engine::Ecs::Filter* _loadedLevel = nullptr;   // AddressableLevelAsset, AssetSpawnedTag
+  Engine::Ecs::Filter* _towers = nullptr;        // Archer, OrvaneView
 };
 
 }  // namespace Modules::QX::Flow

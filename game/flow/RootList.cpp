@@ -13,6 +13,13 @@
 #include "framework/states/StateCleanupSystem.h"
 #include "framework/states/TimedDestructorSystem.h"
 #include "framework/states/WaitTimerSystem.h"
+#include "game/allies/ArcherAttackProcessing.h"
+#include "game/allies/CannonAttackProcessing.h"
+#include "game/allies/CannonBulletExplosionProcessing.h"
+#include "game/allies/DroneAgroProcessing.h"
+#include "game/allies/DroneFlyProcessing.h"
+#include "game/allies/DroneTryToShoot.h"
+#include "game/allies/OnNewUpgradeSignal.h"
 #include "game/battlefield/AddBarrelOnLoseProcessing.h"
 #include "game/battlefield/BarrelFallProcessing.h"
 #include "game/enemies/bosses/BossLockMoveTracker.h"
@@ -239,18 +246,18 @@ constexpr RootRow kRootList[] = {
     { 41, "PlayerReloadProcessing",                        Build<Hero::PlayerReloadProcessing>(),        {}},
     { 42, "PlayerInteractedEffector",                      Build<Hero::PlayerInteractedEffector>(),      {}},
     { 43, "StunTimerCounter",                              Build<Hero::StunTimerCounter>(),              {}},
-    { 44, "PlayerAssistants.Systems.OnNewUpgradeSignal",   Later,                                        {}},
+    { 44, "PlayerAssistants.Systems.OnNewUpgradeSignal",   Build<PlayerAssistants::Systems::OnNewUpgradeSignal>(), {}},
     { 45, "PlayerKnightAgroRemoveTracker",                 Later,                                        {}},
     { 46, "PlayerKnightDealDamageProcessing",              Later,                                        {}},
     { 47, "PlayerKnightAttackProcessing",                  Later,                                        {}},
     { 48, "PlayerKnightAgroTracker",                       Later,                                        Seconds(0.3f)},
     { 49, "CatapultAttackProcessing",                      Later,                                        {}},
     { 50, "CatapultSpawnProcessing",                       Later,                                        {}},
-    { 51, "CannonAttackProcessing",                        Later,                                        {}},
-    { 52, "ArcherAttackProcessing",                        Later,                                        {}},
-    { 53, "DroneAgroProcessing",                           Later,                                        {}},
-    { 54, "DroneTryToShoot",                               Later,                                        {}},
-    { 55, "DroneFlyProcessing",                            Later,                                        {}},
+    { 51, "CannonAttackProcessing",                       Build<PlayerAssistants::CannonAttackProcessing>(), {}},
+    { 52, "ArcherAttackProcessing",                       Build<PlayerAssistants::ArcherAttackProcessing>(), {}},
+    { 53, "DroneAgroProcessing",                          Build<PlayerAssistants::DroneAgroProcessing>(), {}},
+    { 54, "DroneTryToShoot",                              Build<PlayerAssistants::DroneTryToShoot>(),   {}},
+    { 55, "DroneFlyProcessing",                           Build<PlayerAssistants::DroneFlyProcessing>(), {}},
     { 56, "ShowUpgradeProcessing",                         Build<PlayerUpgrade::ShowUpgradeProcessing>(), {}},
     { 57, "ShieldRegen",                                   Build<PlayerUpgrade::ShieldRegen>(),          {}},
     { 58, "ArcherUltimateProcessing",                      Build<PlayerHeroes::ArcherUltimateProcessing>(), {}},
@@ -298,7 +305,7 @@ constexpr RootRow kRootList[] = {
     {100, "FrostShotProcessing",                           Build<Hero::FrostShotProcessing>(),           {}},
     {101, "RicochetProcessing",                            Build<Hero::RicochetProcessing>(),            {}},
     {102, "ElectricShotProcessing",                        Build<Hero::ElectricShotProcessing>(),        {}},
-    {103, "CannonBulletExplosionProcessing",               Later,                                        {}},
+    {103, "CannonBulletExplosionProcessing",              Build<PlayerAssistants::CannonBulletExplosionProcessing>(), {}},
     {104, "AirStrikeProcessing",                           Later,                                        {}},
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
     {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},

@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "framework/states/Components.h"
 #include "framework/viewhub/OrvaneView.h"
+#include "game/allies/Components.h"
 #include "game/flow/Components.h"
 #include "game/hero/Components.h"
 
@@ -30,8 +31,9 @@ void BulletDestroyer::Run(Engine::Ecs::Systems& /*systems*/) {
   if (_destroyed->GetEntitiesCount() == 0) return;
   auto& views = _world->GetPool<ViewHub::OrvaneView>();
   auto& heroBullets = _world->GetPool<PlayerBulletTag>();
+  auto& allyShots = _world->GetPool<PlayerAssistants::AllyShotTag>();
   for (const Engine::Ecs::Entity entity : *_destroyed) {
-    if (!heroBullets.Has(entity)) {
+    if (!heroBullets.Has(entity) && !allyShots.Has(entity)) {
       _world->DelEntity(entity);
       continue;
     }

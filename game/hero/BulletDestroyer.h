@@ -1,6 +1,6 @@
-// Disposes of the bullets marked this frame. A hero bullet is hidden and parked for reuse, with a
-// short wait before it may fly again and its shot modifiers taken off; any other bullet goes with
-// its object.
+// Disposes of the bullets marked this frame. A hero bullet, a tower's arrow, a cannon ball and a
+// drone shot are hidden and parked for reuse, with a short wait before they may fly again and the
+// hero's shot modifiers taken off; any other bullet goes with its object.
 #pragma once
 
 #include "engine/ecs/Fwd.h"

@@ -14,6 +14,7 @@
 #include "framework/ecs/TimeService.h"
 #include "framework/states/Components.h"
 #include "framework/viewhub/OrvaneView.h"
+#include "game/allies/Components.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerUpgrades.h"
 #include "game/hero/BulletOnTrigger.h"
@@ -41,7 +42,7 @@ void BulletSpawner::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _shots = &_world->Filter<ShotSignal>().End();
   _pool = &_world->Filter<Bullet, OrvaneView, BulletHitTrigger, InPoolTag>()
-               .Exc<States::WaitTimer, HelperBulletVisualComponent>()
+               .Exc<States::WaitTimer, HelperBulletVisualComponent, PlayerAssistants::AllyShotTag>()
                .End();
 }
 

@@ -47,7 +47,8 @@ class BulletSpawner final : public Engine::Ecs::ISystem {
   Ecs::TimeService* _time = nullptr;
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _shots = nullptr;  // ShotSignal
-  // Bullet, OrvaneView, BulletHitTrigger, InPoolTag; not WaitTimer, not HelperBulletVisualComponent
+  // Bullet, OrvaneView, BulletHitTrigger, InPoolTag; not WaitTimer, HelperBulletVisualComponent,
+  // AllyShotTag
   Engine::Ecs::Filter* _pool = nullptr;
 };
 

@@ -74,6 +74,8 @@ const Exception kExceptions[] = {
          "pass or membership change for the check to see"},
     {26, "heals on a Heal pick; the bot's picks in these sessions never take a Heal card"},
     {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
+    {54, "shoots only while the drones are owned, and the bot's picks in these sessions never take the Drone card"},
+    {55, "flies the drones only while they are owned, and the bot's picks in these sessions never take the Drone card"},
     {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
@@ -83,6 +85,10 @@ const Exception kExceptions[] = {
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
     // A hero that falls in these sessions takes its revive: no round is lost, and a checkpoint's
     // results screen comes only after such a loss or three won rounds.
+    {103, "bursts a cannon ball that has ended; the bot takes the Cannon card only late in a session, and no "
+          "ball it fires ends before the session stops"},
+    {108, "no enemy blow meets the hero's shield in these sessions: with the allies among the cards the bot's "
+          "seeded picks no longer take the Shield in time"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {118, "the talents walk-through starts from the lobby hint's own button; the bot reaches the talents through "
           "the lobby's talents button"},

@@ -14,6 +14,7 @@
 #include "engine/physics/Layers.h"
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
+#include "game/allies/Registration.h"
 #include "game/data/AdsConfig.h"
 #include "game/data/EnemyBossesConfig.h"
 #include "game/data/GameConfig.h"
@@ -163,6 +164,8 @@ class ShippedConfigTest : public ::testing::Test {
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/fire_ring.json", _root / "templates/fire_ring.json");
     // The heroes' tuning names the ultimates' projectiles.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/ultimates", _root / "templates/ultimates");
+    // The allies' tuning names their projectiles' templates.
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/allies", _root / "templates/allies");
     // The levels name every enemy kind's template, with their animations and looks.
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/enemies", _root / "templates/enemies");
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/anim", _root / "anim");
@@ -174,6 +177,7 @@ class ShippedConfigTest : public ::testing::Test {
     Modules::QX::Rewarded::RegisterRewardedTypes();
     Modules::QX::Enemies::RegisterEnemyTypes();
     Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
+    Modules::QX::PlayerAssistants::RegisterAllyTypes();
     RegisterDataTypes();
     RegisterDataTypes();  // a second call is harmless
     _loader = std::make_unique<Engine::Content::Loader>(_root);

@@ -133,6 +133,13 @@
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/screens/settings/SettingsUIProcessing.h"
 #include "game/progression/Components.h"
+#include "game/allies/ArcherAttackProcessing.h"
+#include "game/allies/CannonAttackProcessing.h"
+#include "game/allies/CannonBulletExplosionProcessing.h"
+#include "game/allies/DroneAgroProcessing.h"
+#include "game/allies/DroneFlyProcessing.h"
+#include "game/allies/DroneTryToShoot.h"
+#include "game/allies/OnNewUpgradeSignal.h"
 #include "game/progression/ChooseBonusUIDecider.h"
 #include "game/progression/CloseBonusLayerUISystem.h"
 #include "game/progression/NewUpgradeProcessing.h"
@@ -276,6 +283,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {41, Is<Modules::QX::Hero::PlayerReloadProcessing>},
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
+    {44, Is<Modules::QX::PlayerAssistants::Systems::OnNewUpgradeSignal>},
+    {51, Is<Modules::QX::PlayerAssistants::CannonAttackProcessing>},
+    {52, Is<Modules::QX::PlayerAssistants::ArcherAttackProcessing>},
+    {53, Is<Modules::QX::PlayerAssistants::DroneAgroProcessing>},
+    {54, Is<Modules::QX::PlayerAssistants::DroneTryToShoot>},
+    {55, Is<Modules::QX::PlayerAssistants::DroneFlyProcessing>},
     {56, Is<Modules::QX::PlayerUpgrade::ShowUpgradeProcessing>},
     {57, Is<Modules::QX::PlayerUpgrade::ShieldRegen>},
     {58, Is<Modules::QX::PlayerHeroes::ArcherUltimateProcessing>},
@@ -323,6 +336,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {100, Is<Modules::QX::Hero::FrostShotProcessing>},
     {101, Is<Modules::QX::Hero::RicochetProcessing>},
     {102, Is<Modules::QX::Hero::ElectricShotProcessing>},
+    {103, Is<Modules::QX::PlayerAssistants::CannonBulletExplosionProcessing>},
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},

@@ -38,11 +38,13 @@ class ShotFixture : public HeroFixture {
     _tuningRoot = pattern;
     fs::create_directories(_tuningRoot / "config");
     fs::create_directories(_tuningRoot / "templates");
-    // The upgrade tables name the burning ring's template, so it comes along with them.
+    // The upgrade tables name the burning ring's template and the allies' tuning their
+    // projectiles', so they come along with them.
     for (const char* file : {"config/player_bonuses.json", "config/player_assistants.json",
                              "templates/fire_ring.json"}) {
       fs::copy_file(fs::path(LF_SOURCE_DIR) / "content" / file, _tuningRoot / file);
     }
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/allies", _tuningRoot / "templates/allies");
     _tuning = std::make_unique<Engine::Content::Loader>(_tuningRoot);
     _tuning->LoadAll();
     config.PlayerConfigs[Data::PlayerSkinType::Archer].Damage = HeroDamage;

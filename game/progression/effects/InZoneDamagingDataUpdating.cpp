@@ -4,12 +4,16 @@
 #include "engine/ecs/Injector.h"
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
+#include "game/data/PlayerAssistantsConfig.h"
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/progression/effects/Components.h"
 
 namespace Modules::QX::PlayerUpgrade {
 
-void InZoneDamagingDataUpdating::Inject(Engine::Ecs::Injector& injector) { injector.Fill(_bonuses); }
+void InZoneDamagingDataUpdating::Inject(Engine::Ecs::Injector& injector) {
+  injector.Fill(_bonuses);
+  injector.Fill(_assistants);
+}
 
 void InZoneDamagingDataUpdating::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
@@ -34,6 +38,11 @@ void InZoneDamagingDataUpdating::Run(Engine::Ecs::Systems& /*systems*/) {
       case Data::PlayerUpgradeType::FireShot:
         zone.Damage = _bonuses->FireDamage;
         zone.ReloadTime = _bonuses->FireDamageReloadTime;
+        break;
+      case Data::PlayerUpgradeType::FireArcher:
+        if (_assistants == nullptr) break;
+        zone.Damage = _assistants->FireDamage;
+        zone.ReloadTime = _assistants->FireDamageReloadTime;
         break;
       default:
         break;

@@ -1,14 +1,14 @@
 // A zone victim takes the values of the zone it has just come into: spikes, saws and the hero's
-// burning rings their flat tuning of the upgrades; the archer towers' rings keep what the victim
-// had until the allies' tuning carries their burn values.
+// burning rings their flat tuning of the upgrades, the fire archer towers' rings the allies'.
 #pragma once
 
 #include "engine/ecs/Fwd.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Modules::QX::Data {
+class PlayerAssistantsConfig;
 class PlayerBonusesConfig;
-}
+}  // namespace Modules::QX::Data
 
 namespace Modules::QX::PlayerUpgrade {
 
@@ -20,6 +20,7 @@ class InZoneDamagingDataUpdating final : public Engine::Ecs::ISystem {
 
  private:
   const Data::PlayerBonusesConfig* _bonuses = nullptr;
+  const Data::PlayerAssistantsConfig* _assistants = nullptr;
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _updated = nullptr;  // InZoneDamaging, UpdateInZoneDamageDataSignal
 };

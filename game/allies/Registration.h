@@ -1,0 +1,8 @@
+// The allies' content types.
+#pragma once
+
+namespace Modules::QX::PlayerAssistants {
+
+void RegisterAllyTypes();
+
+}  // namespace Modules::QX::PlayerAssistants
