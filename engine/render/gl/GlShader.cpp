@@ -104,11 +104,12 @@ uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uUnlit;
 layout(location = 0) out vec4 FragColor;
 void main() {
   vec3 normal = normalize(vNormal);
   float diffuse = max(dot(normal, -uLightDirection), 0.0);
-  vec3 color = vColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 color = uUnlit != 0 ? vColor.rgb : vColor.rgb * (uAmbient + uLightColor * diffuse);
   if (uFog != 0) {
     float visible = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
     color = mix(uFogColor, color, visible);
