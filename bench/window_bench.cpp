@@ -78,6 +78,7 @@ void HeavyWaveInWindow(benchmark::State& state) {
   benchmark::RegisterBenchmark("BM_HeavyWaveInWindow", HeavyWaveInWindow)
       ->Arg(300)
       ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()  // the rasteriser's own threads do most of the work
       ->Iterations(300);
   return true;
 }();

@@ -117,8 +117,10 @@ void GlScenePass::Draw(DrawList& list, const glm::mat4& view, const glm::mat4& p
   auto& transparent = list.Transparent();
   auto& outlines = list.Outlines();
   if (opaque.empty() && transparent.empty()) return;
+  // Nearest first within each run, so that the depth test spares the fragments hidden behind.
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.Primitive != b.Primitive ? a.Primitive < b.Primitive : a.Mirrored < b.Mirrored;
+    if (a.Primitive != b.Primitive) return a.Primitive < b.Primitive;
+    return a.Mirrored != b.Mirrored ? a.Mirrored < b.Mirrored : a.Distance < b.Distance;
   });
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
