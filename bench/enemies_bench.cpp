@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,73 +37,17 @@
 #include "game/hero/Components.h"
 #include "game/progression/Components.h"
 #include "game/progression/effects/Components.h"
+#include "bench/HeavyWave.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using namespace HeavyWaveSetup;
 
-constexpr int WaveSize = 50;
-constexpr float Unkillable = 1.0e9f;
 // Frames without an allocation that count as settled, and the most frames to wait for them.
 constexpr int SettledFrames = 600;
 constexpr int SettleLimit = 9000;
-
-json Read(const fs::path& file) {
-  std::ifstream in(file);
-  return json::parse(in);
-}
-void Write(const fs::path& file, const json& value) { std::ofstream(file) << value.dump(1); }
-
-fs::path PrepareContent(int enemies) {
-  const fs::path dir = fs::temp_directory_path() / ("lf-bench-enemies-content-" + std::to_string(enemies));
-  fs::remove_all(dir);
-  fs::copy(LF_CONTENT_DIR, dir, fs::copy_options::recursive);
-
-  json game = Read(dir / "config/game.json");
-  for (json& row : game["fields"]["EnemyConfigs"]) row["HP"] = Unkillable;
-  for (json& hero : game["fields"]["PlayerConfigs"]["valueData"]) hero["HP"] = Unkillable;
-  Write(dir / "config/game.json", game);
-
-  json levels = Read(dir / "config/levels.json");
-  json waves = json::array();
-  const char* lanes[] = {"Left", "Center", "Right"};
-  for (int i = 0; i < enemies / WaveSize; ++i) {
-    waves.push_back({{"NextWaveWaitTime", 0}, {"Position", lanes[i % 3]}, {"Type", "Classic"},
-                     {"Enemy", "Simple"}, {"SpawnCount", WaveSize}});
-  }
-  json& first = levels["fields"]["Configs"]["valueData"][0]["Configs"][0];
-  first["Waves"] = waves;
-  first["IsLevelWithBoss"] = false;
-  Write(dir / "config/levels.json", levels);
-  return dir;
-}
-
-Engine::Ecs::World* FindWorld() {
-  if (Engine::SceneManager::GetSceneCount() == 0) return nullptr;
-  for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-    if (auto* startup = root->GetComponent<Modules::Ecs::EcsStartup>()) return startup->GetWorld();
-  }
-  return nullptr;
-}
-
-// The lobby's full-screen start button, pressed as a tap would.
-bool TapToStart(Engine::Ecs::World& world) {
-  auto& screens = world.GetPool<Modules::UICore::UIScreen>();
-  for (const Engine::Ecs::Entity entity : world.Filter<Modules::UICore::UIScreen>().End()) {
-    const auto& screen = screens.Get(entity);
-    if (!screen.Active || screen.Screen.Get() == nullptr) continue;
-    std::vector<Engine::UI::Button*> buttons;
-    screen.Screen.Get()->GetGameObject()->GetComponentsInChildren<Engine::UI::Button>(buttons, true);
-    for (Engine::UI::Button* button : buttons) {
-      if (button->GetGameObject()->GetName() != "TapToStart") continue;
-      button->Press();
-      return true;
-    }
-  }
-  return false;
-}
 
 using Modules::QX::Data::PlayerUpgradeType;
 const std::vector<PlayerUpgradeType> kFieldUpgrades = {PlayerUpgradeType::StrongWall, PlayerUpgradeType::Barricade,

@@ -210,6 +210,15 @@ nlohmann::json Session::Summary() const {
   nlohmann::json scenes = nlohmann::json::array();
   for (const auto& change : _sceneHistory) scenes.push_back({{"frame", change.Frame}, {"name", change.Name}});
   summary["scenes"] = scenes;
+  // What a window drew per frame; the frame rate, which follows the clock, goes to the log.
+  if (_window != nullptr && !_window->IsHeadless()) {
+    const Engine::Window::DrawTally& drawn = _window->Tally();
+    summary["render"] = {{"frames_drawn", drawn.Frames},
+                         {"draw_calls_per_frame", drawn.DrawCallsPerFrame()},
+                         {"triangles_per_frame", drawn.TrianglesPerFrame()},
+                         {"max_draw_calls", drawn.MaxDrawCalls},
+                         {"max_triangles", drawn.MaxTriangles}};
+  }
   return summary;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 
 namespace Engine::Render {
 
@@ -44,6 +45,7 @@ bool Shown(const GameObject* object) {
 void DrawList::Clear() {
   _opaque.clear();
   _transparent.clear();
+  _outlines.clear();
 }
 
 void DrawList::Collect(const CameraPose& camera) {
@@ -51,6 +53,7 @@ void DrawList::Collect(const CameraPose& camera) {
   CollectRenderers(camera.Position);
   CollectParticles(camera.Position);
   CollectTrails(camera.Position);
+  CollectOutlines(camera.Position);
 }
 
 void DrawList::Add(const glm::mat4& world, glm::vec4 color, PrimitiveType primitive, glm::vec3 eye) {
@@ -107,6 +110,33 @@ void DrawList::CollectTrails(glm::vec3 eye) {
       Add(world, color, PrimitiveType::Box, eye);
     }
   });
+}
+
+void DrawList::CollectOutlines(glm::vec3 eye) {
+  for (const OutlineEffect* effect : OutlineEffect::Enabled()) {
+    const GameObject* object = effect->GetGameObject();
+    const float width = effect->Width();
+    if (!Shown(object) || width <= 0.0f || effect->OutlineColor.a <= 0.0f) continue;
+    _outlined.clear();
+    object->GetComponentsInChildren(_outlined);
+    for (const MeshRenderer* renderer : _outlined) {
+      if (!renderer->IsActiveAndEnabled()) continue;
+      glm::mat4 world = renderer->GetGameObject()->GetTransform().LocalToWorldMatrix();
+      // Grown about the primitive's own centre, each axis by the same width in metres however
+      // the primitive is scaled (a primitive is about one unit across).
+      for (int axis = 0; axis < 3; ++axis) {
+        const float length = glm::length(glm::vec3(world[axis]));
+        if (length > 1e-6f) world[axis] *= (length + 2.0f * width) / length;
+      }
+      DrawItem item;
+      item.World = world;
+      item.Color = effect->OutlineColor;
+      item.Primitive = renderer->GetPrimitive();
+      item.Mirrored = glm::determinant(glm::mat3(world)) < 0.0f;
+      item.Distance = glm::distance(eye, glm::vec3(world[3]));
+      _outlines.push_back(item);
+    }
+  }
 }
 
 }  // namespace Engine::Render

@@ -2,7 +2,9 @@
 // mesh renderer on an active object of a running scene, with its world matrix and colour, and
 // the running effects drawn as primitives (the sparks of a playing particle system, the
 // segments of a trail). See-through items are kept apart, to be drawn after the opaque ones,
-// farthest first.
+// farthest first. The rims of enabled outline effects (OutlineEffect.h) are a third list: each
+// renderer drawn under such an effect once more, grown by the band's width on every side, in the
+// outline colour.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,8 @@
 #include "engine/render/Mesh.h"
 
 namespace Engine::Render {
+
+class MeshRenderer;
 
 struct DrawItem {
   glm::mat4 World{1.0f};
@@ -37,6 +41,8 @@ class DrawList {
 
   std::vector<DrawItem>& Opaque() { return _opaque; }
   std::vector<DrawItem>& Transparent() { return _transparent; }
+  std::vector<DrawItem>& Outlines() { return _outlines; }
+  const std::vector<DrawItem>& Outlines() const { return _outlines; }
   const std::vector<DrawItem>& Opaque() const { return _opaque; }
   const std::vector<DrawItem>& Transparent() const { return _transparent; }
   std::size_t Size() const { return _opaque.size() + _transparent.size(); }
@@ -46,9 +52,12 @@ class DrawList {
   void CollectRenderers(glm::vec3 eye);
   void CollectParticles(glm::vec3 eye);
   void CollectTrails(glm::vec3 eye);
+  void CollectOutlines(glm::vec3 eye);
 
   std::vector<DrawItem> _opaque;
   std::vector<DrawItem> _transparent;
+  std::vector<DrawItem> _outlines;
+  std::vector<MeshRenderer*> _outlined;  // the renderers under one effect, while collecting
 };
 
 }  // namespace Engine::Render

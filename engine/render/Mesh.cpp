@@ -14,6 +14,7 @@ namespace Engine::Render {
 namespace {
 
 constexpr float Radius = 0.5f;
+constexpr int DrawnSegments = 12;  // a multiple of 4, so the shapes keep their full width on both axes
 
 std::uint16_t NextIndex(const MeshData& mesh) { return static_cast<std::uint16_t>(mesh.Vertices.size()); }
 
@@ -83,9 +84,11 @@ void AddCap(MeshData& mesh, int segments, float y, bool up) {
 MeshData BuildPrimitive(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Box: return BuildBox();
-    case PrimitiveType::Sphere: return BuildSphere();
-    case PrimitiveType::Capsule: return BuildCapsule();
-    case PrimitiveType::Cylinder: return BuildCylinder();
+    // Coarser than the builders' defaults: a wave is hundreds of these a few dozen pixels tall,
+    // and a software rasteriser pays for their vertices more than for their pixels.
+    case PrimitiveType::Sphere: return BuildSphere(DrawnSegments, 6);
+    case PrimitiveType::Capsule: return BuildCapsule(DrawnSegments, 2);
+    case PrimitiveType::Cylinder: return BuildCylinder(DrawnSegments);
     case PrimitiveType::Plane: return BuildPlane();
   }
   return BuildBox();

@@ -3,12 +3,19 @@
 // live camera's view of every mesh renderer and effect) and then the UI over them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include <glm/vec2.hpp>
 
 namespace Engine::Render {
+
+// What the last frame cost the GPU side: the draws issued and the triangles they drew.
+struct FrameStats {
+  int DrawCalls = 0;
+  std::int64_t Triangles = 0;
+};
 
 class Renderer {
  public:
@@ -22,6 +29,7 @@ class Renderer {
   // Writes the last frame drawn as a PNG; false (logged) when there is none or writing fails.
   virtual bool WriteScreenshot(const std::filesystem::path& file) = 0;
   virtual bool IsNull() const = 0;
+  virtual FrameStats LastFrameStats() const { return {}; }
 };
 
 // Headless: draws nothing; a screenshot request is logged and refused.

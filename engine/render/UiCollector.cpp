@@ -6,29 +6,100 @@
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRuntime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ImageGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Engine::Render {
 
-void UiCollector::Collect(UiBatch& batch, Font& font) {
+namespace {
+
+// How far past the screen's edge, in its own sizes, a world tree's rect may reach and still be
+// looked at: its children (a number above a bar) may stand a little outside it.
+constexpr float OffScreenMargin = 1.0f;
+
+}  // namespace
+
+void UiCollector::Begin(UiBatch& batch, Font& font) {
   batch.Clear();
   _batch = &batch;
   _font = &font;
   _clipped = false;
+  _worldRoots.clear();
+}
+
+void UiCollector::CollectCanvases() {
   UI::Canvas::GetRootCanvases(_canvases);
   for (UI::Canvas* canvas : _canvases) Walk(*canvas->GetGameObject(), nullptr, 1.0f, glm::mat4{1.0f});
   _batch = nullptr;
 }
 
-void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, float alpha, const glm::mat4& transform) {
+void UiCollector::Collect(UiBatch& batch, Font& font) {
+  Begin(batch, font);
+  CollectCanvases();
+}
+
+void UiCollector::Collect(UiBatch& batch, Font& font, const CameraPose& camera, float aspect) {
+  Begin(batch, font);
+  FindWorldRoots(camera, aspect);
+  for (const WorldRoot& root : _worldRoots) Walk(*root.Object, nullptr, 1.0f, glm::mat4{1.0f}, &root.Place);
+  CollectCanvases();
+}
+
+void UiCollector::FindWorldRoots(const CameraPose& camera, float aspect) {
+  const glm::mat4 view = ViewMatrix(camera);
+  const glm::mat4 projection = ProjectionMatrix(camera, aspect);
+  const glm::vec2 screen = UI::Screen::Size();
+  for (const UI::Graphic* graphic : UI::Graphic::Enabled()) {
+    GameObject* object = graphic->GetGameObject();
+    if (object == nullptr || !SceneRuntime::IsLive(*object)) continue;
+    const UI::RectTransform* top = object->GetComponent<UI::RectTransform>();
+    if (top == nullptr) continue;
+    while (const UI::RectTransform* parent = top->GetParentRect()) top = parent;
+    if (!top->IsWorldRoot()) continue;
+    GameObject* root = top->GetGameObject();
+    const Transform& transform = root->GetTransform();
+    const glm::vec4 eye = view * glm::vec4(transform.GetPosition(), 1.0f);
+    if (eye.z < NearClip) continue;
+    const glm::vec4 clip = projection * eye;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 pixelsPerUnit = glm::vec2(projection[0][0], projection[1][1]) / clip.w * screen * 0.5f;
+    WorldRoot found;
+    found.Object = root;
+    found.Depth = eye.z;
+    found.Place.Pivot = (ndc * 0.5f + 0.5f) * screen;
+    found.Place.Scale = glm::vec2(transform.GetLossyScale()) * pixelsPerUnit;
+    const UI::Rect rect = top->GetFrame().World();
+    const glm::vec2 reach = glm::max(glm::abs(rect.Min), glm::abs(rect.Max())) * glm::abs(found.Place.Scale);
+    const glm::vec2 margin = reach * (1.0f + OffScreenMargin);
+    if (glm::any(glm::lessThan(found.Place.Pivot + margin, glm::vec2(0.0f))) ||
+        glm::any(glm::greaterThan(found.Place.Pivot - margin, screen))) {
+      continue;
+    }
+    _worldRoots.push_back(found);
+  }
+  // Farthest first; the graphics of one tree found it once each.
+  std::sort(_worldRoots.begin(), _worldRoots.end(), [](const WorldRoot& a, const WorldRoot& b) {
+    return a.Depth != b.Depth ? a.Depth > b.Depth : a.Object < b.Object;
+  });
+  _worldRoots.erase(std::unique(_worldRoots.begin(), _worldRoots.end(),
+                                [](const WorldRoot& a, const WorldRoot& b) { return a.Object == b.Object; }),
+                    _worldRoots.end());
+}
+
+void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, float alpha, const glm::mat4& transform,
+                       const Placement* placement) {
   if (!object.IsActiveSelf()) return;
   if (const auto* canvas = object.GetComponent<UI::Canvas>(); canvas != nullptr && !canvas->IsEnabled()) return;
   if (const auto* group = object.GetComponent<UI::CanvasGroup>(); group != nullptr && group->IsEnabled()) {
@@ -40,8 +111,13 @@ void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, flo
   if (const auto* rect = object.GetComponent<UI::RectTransform>()) {
     frame = parentFrame != nullptr ? rect->GetFrameIn(*parentFrame) : rect->GetFrame();
     own = &frame;
+    if (placement != nullptr) {
+      frame.Pivot = placement->Pivot + placement->Scale * frame.Pivot;
+      frame.Scale = placement->Scale;
+    }
+    // A world tree's top turns in the world (to face the view), not on the screen.
     const glm::quat rotation = object.GetTransform().GetLocalRotation();
-    if (rotation != glm::quat{1.0f, 0.0f, 0.0f, 0.0f}) {
+    if (placement == nullptr && rotation != glm::quat{1.0f, 0.0f, 0.0f, 0.0f}) {
       const glm::vec3 pivot{frame.Pivot, 0.0f};
       turned = transform * glm::translate(glm::mat4{1.0f}, pivot) * glm::mat4_cast(rotation) *
                glm::translate(glm::mat4{1.0f}, -pivot);

@@ -2,6 +2,8 @@
 // renderer draws colour × tint × the alpha of the canvas groups above (CanvasGroup).
 #pragma once
 
+#include <vector>
+
 #include <glm/vec4.hpp>
 
 #include "engine/core/Object.h"
@@ -12,6 +14,12 @@ class RectTransform;
 
 class Graphic : public Behaviour {
  public:
+  Graphic() = default;
+  // A copy starts unlisted: it joins the enabled list by its own OnEnable.
+  Graphic(const Graphic& other);
+  Graphic& operator=(const Graphic&) = delete;
+  ~Graphic() override;
+
   glm::vec4 GetColor() const { return _color; }
   void SetColor(glm::vec4 color) { _color = color; }
   bool IsRaycastTarget() const { return _raycastTarget; }
@@ -22,12 +30,21 @@ class Graphic : public Behaviour {
 
   RectTransform* GetRectTransform() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void VisitFields(FieldVisitor& visitor) override;
 
+  // The graphics between OnEnable and OnDisable, in the order they were enabled: the renderer
+  // finds the widgets placed under scene objects through them, having no canvas to start from.
+  static const std::vector<Graphic*>& Enabled();
+
  private:
+  void Unlist();
+
   glm::vec4 _color{1.0f};
   bool _raycastTarget = true;
   glm::vec4 _tint{1.0f};
+  bool _listed = false;
 };
 
 }  // namespace Engine::UI

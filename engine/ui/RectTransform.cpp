@@ -54,14 +54,26 @@ RectTransform::Mount RectTransform::GetMount(const RectTransform*& parent) const
   parent = GetParentRect();
   if (parent != nullptr) return Mount::Child;
   const GameObject* object = GetGameObject();
-  if (object != nullptr && object->GetComponent<Canvas>() != nullptr) return Mount::RootCanvas;
-  return Mount::Free;
+  if (object == nullptr) return Mount::Free;
+  if (object->GetComponent<Canvas>() != nullptr) return Mount::RootCanvas;
+  const Transform* above = object->GetTransform().GetParent();
+  if (above == nullptr) return Mount::Free;
+  for (; above != nullptr; above = above->GetParent()) {
+    if (above->GetGameObject().GetComponent<Canvas>() != nullptr) return Mount::Free;
+  }
+  return Mount::World;
+}
+
+bool RectTransform::IsWorldRoot() const {
+  const RectTransform* parent = nullptr;
+  return GetMount(parent) == Mount::World;
 }
 
 RectFrame RectTransform::GetFrame() const {
   const RectTransform* parent = nullptr;
   const Mount mount = GetMount(parent);
-  return Place(mount == Mount::Child ? parent->GetFrame() : ScreenFrame(), mount);
+  if (mount == Mount::Child) return Place(parent->GetFrame(), mount);
+  return Place(mount == Mount::World ? RectFrame{} : ScreenFrame(), mount);
 }
 
 RectFrame RectTransform::GetFrameIn(const RectFrame& parent) const { return Place(parent, Mount::Child); }
@@ -73,6 +85,13 @@ RectFrame RectTransform::Place(const RectFrame& parent, Mount mount) const {
     frame.Local = Rect{-_pivot * size, size};
     frame.Pivot = _pivot * size;
     Reconcile(frame.Pivot, mount);
+    return frame;
+  }
+  if (mount == Mount::World) {
+    // Laid out in the object's own plane around its Transform, which the renderer places and
+    // scales: there is nothing to anchor to and nothing to mirror.
+    frame.Local = Rect{-_pivot * _sizeDelta, _sizeDelta};
+    frame.Pivot = _anchoredPosition;
     return frame;
   }
   const glm::vec2 size = parent.Local.Size * (_anchorMax - _anchorMin) + _sizeDelta;

@@ -2,7 +2,11 @@
 // fractions of it), a pivot (a point of the object's own rect, as fractions of it), the pivot's
 // position relative to the anchors, and the size beyond the anchors' box. An object whose
 // parent has no rect lays out against the screen; a screen-space canvas covers the screen
-// whatever its own values say.
+// whatever its own values say. A rect placed under a scene object (its parent has no rect, and
+// no canvas is on it or above it) lies in that object's world instead: its units are the
+// Transform's, its pivot is the Transform's position, and the renderer shows it where the
+// camera sees that point (UiCollector.h). Its Transform is never written from the rect, so the
+// object it follows keeps its place.
 //
 // The Transform mirrors the pivot, so that moves, tweens and world positions of UI objects mean
 // what they mean for any other object: its local position is the pivot's offset from the
@@ -83,12 +87,14 @@ class RectTransform final : public CloneComponent<RectTransform, Component> {
   RectFrame GetFrameIn(const RectFrame& parent) const;
   // The rect of the parent object, when it has one.
   RectTransform* GetParentRect() const;
+  // Whether this is the top rect of a tree placed in the world (see above).
+  bool IsWorldRoot() const;
 
   void VisitFields(FieldVisitor& visitor) override;
 
  private:
   // What the rect is laid out against, which also says how the Transform mirrors the pivot.
-  enum class Mount { Child, Free, RootCanvas };
+  enum class Mount { Child, Free, RootCanvas, World };
 
   Mount GetMount(const RectTransform*& parent) const;
   RectFrame Place(const RectFrame& parent, Mount mount) const;

@@ -181,6 +181,30 @@ void WindowSession::DrawFrame(float unscaledDelta) {
   _renderer->Present(size);
   SDL_GL_SwapWindow(_window);
   Pace();
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double since = _lastDrawn == 0 ? 0.0
+                                       : static_cast<double>(now - _lastDrawn) /
+                                             static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastDrawn = now;
+  const Render::FrameStats stats = _renderer->LastFrameStats();
+  _tally.Add(stats, since);
+  _recent.Add(stats, _recent.Frames == 0 ? 0.0 : since);
+  if (_recent.Frames == TallyLogFrames) {
+    Log::Info(fmt::format("Window: {} frames at {:.1f} fps, per frame {:.0f} draw calls and {:.0f} triangles "
+                          "(at most {} and {})",
+                          _recent.Frames, _recent.FramesPerSecond(), _recent.DrawCallsPerFrame(),
+                          _recent.TrianglesPerFrame(), _recent.MaxDrawCalls, _recent.MaxTriangles));
+    _recent = DrawTally{};
+  }
+}
+
+void DrawTally::Add(const Render::FrameStats& frame, double secondsSincePrevious) {
+  ++Frames;
+  DrawCalls += frame.DrawCalls;
+  Triangles += frame.Triangles;
+  MaxDrawCalls = std::max(MaxDrawCalls, frame.DrawCalls);
+  MaxTriangles = std::max(MaxTriangles, frame.Triangles);
+  Seconds += secondsSincePrevious;
 }
 
 bool WindowSession::Screenshot(const std::filesystem::path& file) { return _renderer->WriteScreenshot(file); }

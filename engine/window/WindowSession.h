@@ -43,8 +43,27 @@ struct WindowOptions {
 // aspect.
 glm::ivec2 UiScreenSizeFor(glm::ivec2 windowSize);
 
+// What the window has drawn: frames, the draws and triangles they took, and the real seconds
+// from the end of the first to the end of the last, which give the frame rate a player saw.
+struct DrawTally {
+  int Frames = 0;
+  std::int64_t DrawCalls = 0;
+  std::int64_t Triangles = 0;
+  int MaxDrawCalls = 0;
+  std::int64_t MaxTriangles = 0;
+  double Seconds = 0.0;
+
+  void Add(const Render::FrameStats& frame, double secondsSincePrevious);
+  double FramesPerSecond() const { return Seconds > 0.0 ? static_cast<double>(Frames - 1) / Seconds : 0.0; }
+  double DrawCallsPerFrame() const { return Frames > 0 ? static_cast<double>(DrawCalls) / Frames : 0.0; }
+  double TrianglesPerFrame() const { return Frames > 0 ? static_cast<double>(Triangles) / Frames : 0.0; }
+};
+
 class WindowSession {
  public:
+  // Frames between two log lines of the window's drawing figures.
+  static constexpr int TallyLogFrames = 600;
+
   WindowSession();
   ~WindowSession();
   WindowSession(const WindowSession&) = delete;
@@ -87,6 +106,8 @@ class WindowSession {
   glm::ivec2 GetDrawableSize() const;
   // Frames pumped so far: the number of the frame about to run.
   int FrameNumber() const { return _frame; }
+  // Every frame drawn since the window opened (a headless session draws none).
+  const DrawTally& Tally() const { return _tally; }
 
  private:
   bool OpenWindow(const WindowOptions& options);
@@ -107,6 +128,9 @@ class WindowSession {
   int _vSyncCount = 0;
   std::uint64_t _lastPresent = 0;
   std::uint64_t _lastDelta = 0;
+  std::uint64_t _lastDrawn = 0;
+  DrawTally _tally;
+  DrawTally _recent;  // since the last log line
 };
 
 }  // namespace Engine::Window

@@ -145,6 +145,7 @@
 #include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
 #include "game/progression/effects/ShowUpgradeProcessing.h"
+#include "game/progression/effects/UpgradesOutlineProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
@@ -234,7 +235,7 @@ constexpr RootRow kRootList[] = {
     { 29, "SawMoveProcessing",                             Build<PlayerUpgrade::SawMoveProcessing>(), {}},
     { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},
     { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
-    { 32, "UpgradesOutlineProcessing",                     Later,                                        {}},
+    { 32, "UpgradesOutlineProcessing",                     Build<PlayerUpgrade::UpgradesOutlineProcessing>(), {}},
     { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
     { 34, "FireShotProcessing",                            Build<Hero::FireShotProcessing>(),            {}},
     { 35, "PoisonShotProcessing",                          Build<Hero::PoisonShotProcessing>(),          {}},

@@ -156,6 +156,7 @@
 #include "game/progression/effects/SawUpgradeProcessing.h"
 #include "game/progression/effects/ShieldHittedProcessing.h"
 #include "game/progression/effects/ShowUpgradeProcessing.h"
+#include "game/progression/effects/UpgradesOutlineProcessing.h"
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
@@ -273,6 +274,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {29, Is<Modules::QX::PlayerUpgrade::SawMoveProcessing>},
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
     {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
+    {32, Is<Modules::QX::PlayerUpgrade::UpgradesOutlineProcessing>},
     {34, Is<Modules::QX::Hero::FireShotProcessing>},
     {35, Is<Modules::QX::Hero::PoisonShotProcessing>},
     {36, Is<Modules::QX::PlayerUpgrade::FireRingLifetimeProcessing>},

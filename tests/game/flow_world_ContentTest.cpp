@@ -2,15 +2,20 @@
 // wall variants, the walkway that follows the wall level, a built surface) and both per-world
 // sets with the load request; and in a whole session the lobby stands with the previews in and
 // the scenery away, the arrows select worlds and lock the start button of a world not reached,
-// and play brings the scenery in under the play camera following "Camera Follow".
+// and play brings the scenery in under the play camera following "Camera Follow", framed so that
+// the three lanes show from their spawn to the wall with the hero and the wall at the bottom.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/content/Loader.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/CameraRig.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/viewhub/ViewElement.h"
 #include "game/Registration.h"
@@ -20,6 +25,7 @@
 #include "game/flow/OnNextLevelEnter.h"
 #include "game/flow/UpdateOnLoad.h"
 #include "game/flow/Wall.h"
+#include "game/hero/Components.h"
 #include "tests/game/flow_round_Support.h"
 #include "tests/game/flow_world_Fixture.h"
 
@@ -209,6 +215,76 @@ TEST_F(Lobby, PlayBringsTheSceneryInUnderThePlayCamera) {
   EXPECT_EQ(live->GetGameObject()->GetName(), "PlayCamera");
   ASSERT_NE(live->GetFollow(), nullptr);
   EXPECT_EQ(live->GetFollow()->GetGameObject().GetName(), CameraInit::FollowObjectName);
+}
+
+// Through the shipped play camera on a portrait phone screen: every corner of the three spawn
+// boxes and the ladder places at both ends of the wall are on screen, the spawns near the top,
+// and the hero and the wall's top in the lower fifth, with the ground behind the wall below the
+// screen's edge.
+TEST_F(Lobby, ThePlayCameraShowsEveryLaneFromItsSpawnToTheWall) {
+  StartInTheLobby();
+  ASSERT_TRUE(Press(PanelLayer, PanelScreen, "StartButton"));
+  ASSERT_TRUE(RunUntilPlay(5));
+  Step(2);
+  const Engine::Render::VirtualCamera* live = Engine::Render::CameraBrain::LiveCamera();
+  ASSERT_NE(live, nullptr);
+  ASSERT_EQ(live->GetGameObject()->GetName(), "PlayCamera");
+  const Engine::Render::CameraPose pose = Engine::Render::PoseOf(*live);
+  const glm::mat4 viewProjection =
+      Engine::Render::ProjectionMatrix(pose, 540.0f / 960.0f) * Engine::Render::ViewMatrix(pose);
+  // Screen height from the top, 0..1, and the horizontal place in -1..1.
+  struct Seen {
+    float X, FromTop;
+    bool InFront;
+  };
+  const auto see = [&](glm::vec3 point) {
+    const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+    return Seen{clip.x / clip.w, 0.5f - 0.5f * clip.y / clip.w, clip.w > 0.0f};
+  };
+  const auto onScreen = [](const Seen& seen) {
+    return seen.InFront && std::abs(seen.X) <= 1.0f && seen.FromTop >= 0.0f && seen.FromTop <= 1.0f;
+  };
+
+  Engine::Ecs::World& world = World();
+  const auto& boxes = world.Filter<Modules::QX::Enemies::SpawnBox>().End();
+  ASSERT_EQ(boxes.GetEntitiesCount(), 1);
+  const auto& spawn = world.GetPool<Modules::QX::Enemies::SpawnBox>().Get(boxes.At(0));
+  for (const Engine::BoxCollider* box : {spawn.Left.Get(), spawn.Center.Get(), spawn.Right.Get()}) {
+    ASSERT_NE(box, nullptr);
+    const Engine::Transform& at = *box->GetTransform();
+    const glm::vec3 half = box->GetSize() * 0.5f;
+    for (const float x : {-half.x, half.x})
+      for (const float y : {-half.y, half.y})
+        for (const float z : {-half.z, half.z}) {
+          const Seen seen = see(at.TransformPoint(box->GetCenter() + glm::vec3{x, y, z}));
+          EXPECT_TRUE(onScreen(seen)) << at.GetGameObject().GetName() << " corner " << x << "," << y << "," << z;
+          EXPECT_LT(seen.FromTop, 0.25f) << "a spawn stands near the top";
+        }
+  }
+
+  const auto& levels = world.Filter<Level>().End();
+  ASSERT_EQ(levels.GetEntitiesCount(), 1);
+  const Wall* wall = world.GetPool<Level>().Get(levels.At(0)).Walls.at(0).Get();
+  ASSERT_NE(wall, nullptr);
+  for (const auto& place : wall->GetLadderPlaces()) {
+    ASSERT_NE(place.Get(), nullptr);
+    const glm::vec3 at = place->GetTransform().GetPosition();
+    const Seen seen = see(at);
+    EXPECT_TRUE(onScreen(seen)) << "ladder place at x " << at.x;
+    EXPECT_GT(seen.FromTop, 0.6f) << "the wall's foot is in the lower part";
+  }
+  const glm::vec3 wallTop = wall->GetClimbEndPosition();
+  EXPECT_GT(see(wallTop).FromTop, 0.8f);
+  EXPECT_TRUE(onScreen(see(wallTop)));
+  EXPECT_FALSE(onScreen(see(wallTop + glm::vec3{0.0f, -wallTop.y, 3.0f}))) << "the ground behind the wall";
+
+  Engine::Transform* hero = ViewOf<Modules::QX::Hero::Player>();
+  ASSERT_NE(hero, nullptr);
+  const Seen feet = see(hero->GetPosition());
+  const Seen head = see(hero->GetPosition() + glm::vec3{0.0f, 2.0f, 0.0f});
+  EXPECT_TRUE(onScreen(feet) && onScreen(head));
+  EXPECT_GT(feet.FromTop, 0.8f) << "the hero stands at the bottom";
+  EXPECT_LT(feet.FromTop - head.FromTop, 0.1f) << "and small beside the field";
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ void GlRenderer::DrawFrame(glm::ivec2 size, float unscaledDelta) {
   const CameraPose& pose = _camera.Update(unscaledDelta);
   _drawList.Collect(pose);
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-  _scene.Draw(_drawList, ViewMatrix(pose), ProjectionMatrix(pose, aspect), settings);
+  _stats = FrameStats{};
+  _scene.Draw(_drawList, ViewMatrix(pose), ProjectionMatrix(pose, aspect), settings, _stats);
 
-  _uiCollector.Collect(_uiBatch, _font);
-  _ui.Draw(_uiBatch, _font, UI::Screen::Size());
+  _uiCollector.Collect(_uiBatch, _font, pose, aspect);
+  _ui.Draw(_uiBatch, _font, UI::Screen::Size(), _stats);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   _drewFrame = true;
 }

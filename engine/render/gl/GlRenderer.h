@@ -32,6 +32,7 @@ class GlRenderer final : public Renderer {
   void Present(glm::ivec2 windowSize) override;
   bool WriteScreenshot(const std::filesystem::path& file) override;
   bool IsNull() const override { return false; }
+  FrameStats LastFrameStats() const override { return _stats; }
 
   // The last frame's pixels, RGBA rows from the bottom up (tests and screenshots).
   glm::ivec2 ReadFrame(std::vector<std::uint8_t>& rgba) const;
@@ -50,6 +51,7 @@ class GlRenderer final : public Renderer {
   DrawList _drawList;
   UiBatch _uiBatch;
   UiCollector _uiCollector;
+  FrameStats _stats;
   bool _drewFrame = false;
   bool _targetFailed = false;  // reported once until it works again
 };

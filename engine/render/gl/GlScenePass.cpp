@@ -46,6 +46,7 @@ bool GlScenePass::Init(std::string& error) {
   _fogLocation = glGetUniformLocation(_program, "uFog");
   _fogColorLocation = glGetUniformLocation(_program, "uFogColor");
   _fogRangeLocation = glGetUniformLocation(_program, "uFogRange");
+  _unlitLocation = glGetUniformLocation(_program, "uUnlit");
   glGenBuffers(1, &_instances);
   for (int type = 0; type < PrimitiveTypeCount; ++type) {
     Upload(static_cast<PrimitiveType>(type), BuildPrimitive(static_cast<PrimitiveType>(type)));
@@ -95,6 +96,8 @@ void GlScenePass::DrawRun(const DrawItem& item, std::size_t first, std::size_t c
   // Our triangles are clockwise seen from outside; a mirrored object turns them round.
   glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+  _stats->DrawCalls += 1;
+  _stats->Triangles += static_cast<std::int64_t>(mesh.IndexCount / 3) * static_cast<std::int64_t>(count);
 }
 
 void GlScenePass::DrawRuns(const std::vector<DrawItem>& items, std::size_t offset) {
@@ -108,18 +111,26 @@ void GlScenePass::DrawRuns(const std::vector<DrawItem>& items, std::size_t offse
 }
 
 void GlScenePass::Draw(DrawList& list, const glm::mat4& view, const glm::mat4& projection,
-                       const RenderSettingsValues& settings) {
+                       const RenderSettingsValues& settings, FrameStats& stats) {
+  _stats = &stats;
   auto& opaque = list.Opaque();
   auto& transparent = list.Transparent();
+  auto& outlines = list.Outlines();
   if (opaque.empty() && transparent.empty()) return;
+  // Nearest first within each run, so that the depth test spares the fragments hidden behind.
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.Primitive != b.Primitive ? a.Primitive < b.Primitive : a.Mirrored < b.Mirrored;
+    if (a.Primitive != b.Primitive) return a.Primitive < b.Primitive;
+    return a.Mirrored != b.Mirrored ? a.Mirrored < b.Mirrored : a.Distance < b.Distance;
   });
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
 
+  std::sort(outlines.begin(), outlines.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.Primitive != b.Primitive ? a.Primitive < b.Primitive : a.Mirrored < b.Mirrored;
+  });
+
   _staging.clear();
-  for (const auto* items : {&opaque, &transparent}) {
+  for (const auto* items : {&opaque, &transparent, &outlines}) {
     for (const DrawItem& item : *items) _staging.push_back({item.World, item.Color});
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instances);
@@ -139,6 +150,7 @@ void GlScenePass::Draw(DrawList& list, const glm::mat4& view, const glm::mat4& p
   glUniform1i(_fogLocation, settings.Fog ? 1 : 0);
   glUniform3fv(_fogColorLocation, 1, glm::value_ptr(glm::vec3(settings.FogColor)));
   glUniform2f(_fogRangeLocation, settings.FogStartDistance, settings.FogEndDistance);
+  glUniform1i(_unlitLocation, 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -147,6 +159,14 @@ void GlScenePass::Draw(DrawList& list, const glm::mat4& view, const glm::mat4& p
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   DrawRuns(opaque, 0);
+  if (!outlines.empty()) {
+    // The grown hulls' far sides only: the object in front hides the rest, leaving the rim.
+    glUniform1i(_unlitLocation, 1);
+    glCullFace(GL_FRONT);
+    DrawRuns(outlines, opaque.size() + transparent.size());
+    glCullFace(GL_BACK);
+    glUniform1i(_unlitLocation, 0);
+  }
   if (!transparent.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,6 +1,7 @@
 // The 3D pass: the primitives on the GPU, and a frame's draw list drawn as a handful of
-// instanced draws (one per primitive and winding among the opaque items, then one per run of
-// equal ones among the see-through items, farthest first).
+// instanced draws (one per primitive and winding among the opaque items, then the outline rims
+// alike, flat in their colour, then one per run of equal ones among the see-through items,
+// farthest first).
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine::Render::Gl {
 
@@ -24,8 +26,9 @@ class GlScenePass {
   GlScenePass& operator=(const GlScenePass&) = delete;
 
   bool Init(std::string& error);
-  // Sorts the list's items in place.
-  void Draw(DrawList& list, const glm::mat4& view, const glm::mat4& projection, const RenderSettingsValues& settings);
+  // Sorts the list's items in place; adds its draws to `stats`.
+  void Draw(DrawList& list, const glm::mat4& view, const glm::mat4& projection, const RenderSettingsValues& settings,
+            FrameStats& stats);
 
  private:
   struct Instance {
@@ -44,6 +47,7 @@ class GlScenePass {
   void DrawRun(const DrawItem& item, std::size_t first, std::size_t count);
   void DrawRuns(const std::vector<DrawItem>& items, std::size_t offset);
 
+  FrameStats* _stats = nullptr;
   GLuint _program = 0;
   GLuint _instances = 0;
   std::size_t _instanceCapacity = 0;
@@ -57,6 +61,7 @@ class GlScenePass {
   GLint _fogLocation = -1;
   GLint _fogColorLocation = -1;
   GLint _fogRangeLocation = -1;
+  GLint _unlitLocation = -1;
 };
 
 }  // namespace Engine::Render::Gl

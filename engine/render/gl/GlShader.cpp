@@ -87,7 +87,11 @@ void main() {
   mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
   vec4 position = world * vec4(aPosition, 1.0);
   vec4 viewPosition = uView * position;
-  vNormal = transpose(inverse(mat3(world))) * aNormal;
+  // The cofactors of the world matrix turn normals as its inverse transpose does, up to a scale
+  // that the fragment stage normalises away, for a few cross products instead of an inverse per
+  // vertex, which a software rasteriser pays for dearly.
+  mat3 basis = mat3(world);
+  vNormal = mat3(cross(basis[1], basis[2]), cross(basis[2], basis[0]), cross(basis[0], basis[1])) * aNormal;
   vColor = aColor;
   vDepth = viewPosition.z;
   gl_Position = uProjection * viewPosition;
@@ -104,11 +108,12 @@ uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uUnlit;
 layout(location = 0) out vec4 FragColor;
 void main() {
   vec3 normal = normalize(vNormal);
   float diffuse = max(dot(normal, -uLightDirection), 0.0);
-  vec3 color = vColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 color = uUnlit != 0 ? vColor.rgb : vColor.rgb * (uAmbient + uLightColor * diffuse);
   if (uFog != 0) {
     float visible = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
     color = mix(uFogColor, color, visible);

@@ -57,7 +57,7 @@ void GlUiPass::UploadAtlas(const Font& font) {
   _atlasVersion = font.AtlasVersion();
 }
 
-void GlUiPass::Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize) {
+void GlUiPass::Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize, FrameStats& stats) {
   const auto& vertices = batch.Vertices();
   if (vertices.empty()) return;
   if (font.AtlasVersion() != _atlasVersion) UploadAtlas(font);
@@ -90,6 +90,8 @@ void GlUiPass::Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize
     if (end > first) {
       if (clipped) glEnable(GL_SCISSOR_TEST);
       glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+      stats.DrawCalls += 1;
+      stats.Triangles += static_cast<std::int64_t>((end - first) / 3);
       glDisable(GL_SCISSOR_TEST);
     }
     if (i == clips.size()) break;

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/UiBatch.h"
 
 namespace Engine::Render::Gl {
@@ -22,7 +23,8 @@ class GlUiPass {
 
   bool Init(std::string& error);
   // `screenSize` is the UI's screen in its own pixels; it covers the whole frame.
-  void Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize);
+  // Adds its draws to `stats`.
+  void Draw(const UiBatch& batch, const Font& font, glm::vec2 screenSize, FrameStats& stats);
 
  private:
   void UploadAtlas(const Font& font);

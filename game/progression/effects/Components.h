@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
 #include "engine/ecs/Entity.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/TransformRef.h"
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/data/PlayerTypes.h"
@@ -132,6 +133,13 @@ struct InProgressShowing {
 // On the level camera a showcase is using.
 struct UsedCameraTag {};
 
+// A scene object that belongs to an upgrade type, with its outline, which pulses the first time
+// that type is owned.
+struct Outlinable {
+  Data::PlayerUpgradeType Type = Data::PlayerUpgradeType::TripleShoot;
+  Engine::Ref<Engine::Render::OutlineEffect> Outline;
+};
+
 // --- Corpses and heal ---
 
 // The body has had its one roll of the corpse upgrades.
@@ -170,6 +178,7 @@ LF_UPGRADE_TYPE_NAME(ShowUpgrade);
 LF_UPGRADE_TYPE_NAME(UpgradeShownTag);
 LF_UPGRADE_TYPE_NAME(InProgressShowing);
 LF_UPGRADE_TYPE_NAME(UsedCameraTag);
+LF_UPGRADE_TYPE_NAME(Outlinable);
 LF_UPGRADE_TYPE_NAME(CorpseUsedTag);
 LF_UPGRADE_TYPE_NAME(CorpseApplied);
 LF_UPGRADE_TYPE_NAME(HealTag);

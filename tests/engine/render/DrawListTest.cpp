@@ -1,5 +1,6 @@
 // What the 3D pass draws: visible renderers with their world matrices and colours, material
-// swaps, see-through and mirrored items, effects as primitives, and renderers from content.
+// swaps, see-through and mirrored items, effects as primitives, outline rims, and renderers from
+// content.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTypes.h"
 
@@ -177,6 +179,42 @@ TEST(MeshRendererContent, ReadsRenderersMaterialsAndSceneSettings) {
   Engine::Templates::Clear();
   Engine::SceneManager::ClearRegisteredScenes();
   std::filesystem::remove_all(root);
+}
+
+// An enabled outline draws every renderer on its object and below it once more, grown by the
+// band's width on each side whatever the primitive's scale, in the outline colour; the band
+// follows the dilate shift, and a disabled effect, hidden renderers or a shift of 0 add nothing.
+TEST_F(DrawListTest, AnOutlineAddsAGrownRimOfEachRendererUnderIt) {
+  MeshRenderer& trap = Renderer("Trap", PrimitiveType::Box, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  trap.GetGameObject()->GetTransform().SetLocalScale({4.0f, 0.5f, 1.0f});
+  Renderer("Blade", PrimitiveType::Cylinder, glm::vec4(1.0f), trap.GetGameObject());
+  MeshRenderer& hidden = Renderer("Hidden", PrimitiveType::Sphere, glm::vec4(1.0f), trap.GetGameObject());
+  hidden.SetEnabled(false);
+  Renderer("Elsewhere", PrimitiveType::Box, glm::vec4(1.0f));
+  auto& outline = trap.GetGameObject()->AddComponent<Engine::Render::OutlineEffect>();
+  outline.OutlineColor = {1.0f, 0.8f, 0.0f, 1.0f};
+  Collect();
+  ASSERT_EQ(list.Outlines().size(), 2u);
+  const float band = 2.0f * Engine::Render::OutlineEffect::MaxWidth;
+  const DrawItem& rim = list.Outlines()[0];
+  EXPECT_EQ(rim.Primitive, PrimitiveType::Box);
+  EXPECT_EQ(rim.Color, outline.OutlineColor);
+  EXPECT_NEAR(glm::length(glm::vec3(rim.World[0])), 4.0f + band, 1e-4f);
+  EXPECT_NEAR(glm::length(glm::vec3(rim.World[1])), 0.5f + band, 1e-4f);
+  EXPECT_EQ(glm::vec3(rim.World[3]), glm::vec3(0.0f)) << "grown about its centre";
+  EXPECT_EQ(list.Outlines()[1].Primitive, PrimitiveType::Cylinder);
+  EXPECT_EQ(list.Opaque().size(), 3u) << "the objects themselves draw as before";
+
+  outline.FrontDilateShift = 0.5f;
+  Collect();
+  EXPECT_NEAR(glm::length(glm::vec3(list.Outlines()[0].World[0])), 4.0f + band * 0.5f, 1e-4f);
+  outline.FrontDilateShift = 0.0f;
+  Collect();
+  EXPECT_TRUE(list.Outlines().empty());
+  outline.FrontDilateShift = 1.0f;
+  outline.SetEnabled(false);
+  Collect();
+  EXPECT_TRUE(list.Outlines().empty());
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ struct PrimitiveCase {
   glm::vec3 Max;
 };
 
-// Defaults: 16 segments round; a sphere of 10 rings, capsule caps of 4 rings each.
+// As drawn: 12 segments round; a sphere of 6 rings, capsule caps of 2 rings each.
 const PrimitiveCase Cases[] = {
     {"Box", PrimitiveType::Box, 24, 12, glm::vec3{-0.5f}, glm::vec3{0.5f}},
-    {"Sphere", PrimitiveType::Sphere, 11 * 17, 16 * 2 * 9, glm::vec3{-0.5f}, glm::vec3{0.5f}},
-    {"Capsule", PrimitiveType::Capsule, 10 * 17, 16 * 2 * 8, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-    {"Cylinder", PrimitiveType::Cylinder, 2 * 17 + 2 * 17, 16 * 2 + 16 * 2, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"Sphere", PrimitiveType::Sphere, 7 * 13, 12 * 2 * 5, glm::vec3{-0.5f}, glm::vec3{0.5f}},
+    {"Capsule", PrimitiveType::Capsule, 6 * 13, 12 * 2 * 4, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"Cylinder", PrimitiveType::Cylinder, 2 * 13 + 2 * 13, 12 * 2 + 12 * 2, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
     {"Plane", PrimitiveType::Plane, 4, 2, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
 };
 

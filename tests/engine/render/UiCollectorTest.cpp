@@ -1,5 +1,6 @@
 // What the UI pass draws: canvases in sort order, trees in hierarchy order, canvas-group alpha,
-// hidden objects left out, rotations for drawing, labels as glyph quads.
+// hidden objects left out, rotations for drawing, labels as glyph quads, and widgets placed under
+// scene objects drawn where the camera sees their object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/CameraRig.h"
 #include "engine/render/Font.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/UiCollector.h"
@@ -233,6 +235,103 @@ TEST_F(UiCollectorTest, LabelsFollowTheScaleOfTheirParents) {
   arrow.GetTransform().SetLocalScale(glm::vec3(0.0f));
   Collect();
   EXPECT_TRUE(batch.Vertices().empty());
+}
+
+// --- Widgets placed under scene objects ---
+
+// A camera 10 m behind the origin looking along +Z over a 1080 x 1920 screen, and bars of
+// 1 x 0.2 m standing on scene objects.
+class WorldUiTest : public UiCollectorTest {
+ protected:
+  static constexpr float Aspect = 1080.0f / 1920.0f;
+
+  WorldUiTest() { camera.Position = {0.0f, 0.0f, -10.0f}; }
+
+  GameObject& Bearer(const std::string& name, glm::vec3 at) {
+    GameObject& object = Engine::SceneManager::GetActiveScene().CreateRoot(name);
+    object.GetTransform().SetPosition(at);
+    return object;
+  }
+  // A bar 2 m above its bearer, its pivot in the middle.
+  Image& Bar(GameObject& bearer, glm::vec4 color) {
+    GameObject& bar = Engine::CreateChild(bearer.GetTransform(), bearer.GetName() + "Bar");
+    bar.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    bar.AddComponent<Engine::UI::RectTransform>().SetSizeDelta({1.0f, 0.2f});
+    Image& image = bar.AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+  }
+  const Engine::Render::UiBatch& CollectSeen() {
+    runtime->Frame(1.0f / 60.0f);
+    collector.Collect(batch, font, camera, Aspect);
+    return batch;
+  }
+  // Where `point` lands on the UI screen through the camera.
+  glm::vec2 Projected(glm::vec3 point) const {
+    const glm::vec4 clip = Engine::Render::ProjectionMatrix(camera, Aspect) * Engine::Render::ViewMatrix(camera) *
+                           glm::vec4(point, 1.0f);
+    return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(1080.0f, 1920.0f);
+  }
+  // The lower-left and upper-right corners of quad `index`.
+  std::pair<glm::vec2, glm::vec2> Quad(std::size_t index) const {
+    glm::vec2 low{1e9f}, high{-1e9f};
+    for (std::size_t i = index * 6; i < index * 6 + 6; ++i) {
+      low = glm::min(low, batch.Vertices()[i].Position);
+      high = glm::max(high, batch.Vertices()[i].Position);
+    }
+    return {low, high};
+  }
+
+  Engine::Render::CameraPose camera;
+};
+
+// The bar stands centred on its object's projected point, a metre as wide as the camera sees a
+// metre at that depth, and moves with the object; its object's own rotation does not turn it.
+TEST_F(WorldUiTest, ABarStandsAtTheProjectedPointOfItsObjectAndFollowsIt) {
+  GameObject& enemy = Bearer("Enemy", {1.0f, 0.0f, 5.0f});
+  Bar(enemy, Red);
+  CollectSeen();
+  ASSERT_EQ(batch.Vertices().size(), 6u);
+  auto [low, high] = Quad(0);
+  const glm::vec2 centre = Projected({1.0f, 2.0f, 5.0f});
+  EXPECT_NEAR((low.x + high.x) * 0.5f, centre.x, 0.5f);
+  EXPECT_NEAR((low.y + high.y) * 0.5f, centre.y, 0.5f);
+  const float metre = Projected({1.5f, 2.0f, 5.0f}).x - Projected({0.5f, 2.0f, 5.0f}).x;
+  EXPECT_NEAR(high.x - low.x, metre, 0.5f);
+  EXPECT_NEAR(high.y - low.y, metre * 0.2f, 0.5f);
+
+  enemy.GetTransform().SetPosition({-2.0f, 0.0f, 20.0f});
+  enemy.GetTransform().SetRotation(Engine::Math::Euler({0, 90, 0}));  // turned to walk along the wall
+  CollectSeen();
+  ASSERT_EQ(batch.Vertices().size(), 6u);
+  std::tie(low, high) = Quad(0);
+  const glm::vec2 moved = Projected({-2.0f, 2.0f, 20.0f});
+  EXPECT_NEAR((low.x + high.x) * 0.5f, moved.x, 0.5f);
+  EXPECT_NEAR((low.y + high.y) * 0.5f, moved.y, 0.5f);
+  EXPECT_GT(high.x - low.x, (high.y - low.y) * 4.0f) << "still lying flat on the screen";
+  EXPECT_LT(high.x - low.x, metre) << "farther, smaller";
+
+  EXPECT_EQ(enemy.GetTransform().GetPosition(), glm::vec3(-2.0f, 0.0f, 20.0f)) << "the rect never moves its object";
+}
+
+// Behind the camera, off to the side or inactive: nothing; several bars farthest first, all
+// under the screen's canvases; the bar's rect children (a slider's fill) come along.
+TEST_F(WorldUiTest, CullsWhatTheCameraCannotSeeAndDrawsUnderTheScreen) {
+  Bar(Bearer("Behind", {0.0f, 0.0f, -12.0f}), White);
+  Bar(Bearer("FarAside", {60.0f, 0.0f, 5.0f}), White);
+  GameObject& hidden = Bearer("Hidden", {0.0f, 0.0f, 5.0f});
+  Bar(hidden, White);
+  hidden.SetActive(false);
+  Image& near = Bar(Bearer("Near", {0.0f, 0.0f, 2.0f}), Green);
+  Picture(*near.GetGameObject(), "Fill", Red, {0.0f, 0.0f}, {0.5f, 0.2f});
+  Bar(Bearer("Far", {0.0f, 0.0f, 30.0f}), Blue);
+  Picture(Canvas("Hud"), "Wallet", White);
+  CollectSeen();
+  EXPECT_EQ(QuadColors(), (std::vector<glm::vec4>{Blue, Green, Red, White}));
+  EXPECT_EQ(collector.WorldTreeCount(), 2u);
+
+  collector.Collect(batch, font);
+  EXPECT_EQ(QuadColors(), (std::vector<glm::vec4>{White})) << "without a camera, the screen alone";
 }
 
 }  // namespace
