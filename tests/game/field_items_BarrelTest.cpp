@@ -71,7 +71,7 @@ class Barrels : public FieldItems {
         << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerBonusesConfig"})";
     // The play screen's experience bar names the experience tuning.
     std::ofstream(_root / "config/player_experience.json")
-        << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerExperienceConfig"})";
+        << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerExperienceConfig", "fields": {"ExpToEachLevel": [10]}})";
     std::ofstream(_root / "templates/wall.json") << WallTemplate();
     Modules::QX::RegisterGameTypes();
     _content = std::make_unique<Engine::Content::Loader>(_root);
