@@ -4,6 +4,7 @@
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
 #include "game/allies/Registration.h"
+#include "game/allies/knights/Registration.h"
 #include "game/data/Registration.h"
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     Progression::RegisterProgressionTypes();
     PlayerUpgrade::RegisterUpgradeEffectTypes();
     PlayerAssistants::RegisterAllyTypes();
+    PlayerAssistants::RegisterKnightTypes();
     Screens::RegisterScreenTypes();
     Tutorial::RegisterTutorialTypes();
     Rewarded::RegisterRewardedTypes();

@@ -5,6 +5,7 @@
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "framework/states/StateFactory.h"
+#include "game/allies/knights/KnightPoints.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelsConfig.h"
 #include "game/enemies/Components.h"
@@ -40,8 +41,7 @@ void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   RoundFlow::ReloadRunCache();
   RoundFlow::ResetWaveCursor(*_world, _levelsConfig, _config);
   if (_config != nullptr) RoundFlow::FallBackToCheckpoint(*_config);
-  // Later: every knight holding a landing point is tagged to go with the next level start and
-  // returns its point (with the catapult and knights).
+  PlayerAssistants::ReleaseKnights(*_world, PlayerAssistants::KnightRelease::WithNextLevel);
   RoundFlow::ResetExperience(*_world);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/uicore/Components.h"
 #include "framework/viewhub/OrvaneView.h"
 #include "game/allies/Components.h"
+#include "game/allies/knights/KnightPoints.h"
 #include "game/flow/Components.h"
 #include "game/flow/SDKWrapper.h"
 #include "game/hero/Components.h"
@@ -62,8 +63,7 @@ void OnNextLevelEnter::OpenLobby() {
   for (const Engine::Ecs::Entity tower : *_towers)
     if (Engine::GameObject* object = _world->GetPool<ViewHub::OrvaneView>().Get(tower).EngineObject.Get())
       object->SetActive(false);
-  // Later: every knight holding a landing point is destroyed and its point returned to its
-  // catapult or raise places (with the catapult and knights).
+  PlayerAssistants::ReleaseKnights(*_world, PlayerAssistants::KnightRelease::DestroyNow);
 }
 
 void OnNextLevelEnter::OnEnter() {

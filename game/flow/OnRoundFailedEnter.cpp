@@ -5,6 +5,7 @@
 #include "engine/ecs/Systems.h"
 #include "engine/ecs/World.h"
 #include "framework/states/Components.h"
+#include "game/allies/knights/KnightPoints.h"
 #include "game/data/GameConfig.h"
 #include "game/enemies/Components.h"
 #include "game/enemies/EnemyAnimations.h"
@@ -60,8 +61,7 @@ void OnRoundFailedEnter::OnEnter() {
   if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();
   RoundFlow::ReloadRunCache();
   RoundFlow::FallBackToCheckpoint(*_config);
-  // Later: every knight holding a landing point is tagged to go with the next level start and
-  // returns its point (with the catapult and knights).
+  PlayerAssistants::ReleaseKnights(*_world, PlayerAssistants::KnightRelease::WithNextLevel);
   RoundFlow::ResetExperience(*_world);
   Screens::HideLayer(*_world, Screens::Layers::BonusLayer);
 }

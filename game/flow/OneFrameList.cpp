@@ -5,6 +5,7 @@
 
 #include "engine/ecs/Systems.h"
 #include "framework/states/Components.h"
+#include "game/allies/knights/Components.h"
 #include "game/enemies/Components.h"
 #include "game/flow/Components.h"
 #include "game/flow/ExitTriggered.h"
@@ -70,7 +71,7 @@ constexpr OneFrameRow kOneFrameList[] = {
     {39, "UpdateInZoneDamageDataSignal",  Remove<PlayerUpgrade::UpdateInZoneDamageDataSignal>},
     {40, "SpawnFireRingSignal",           Remove<PlayerUpgrade::SpawnFireRingSignal>},
     {41, "SetPauseSignal",                Remove<SetPauseSignal>},
-    {42, "KnightTryToAttackSignal",       Later},
+    {42, "KnightTryToAttackSignal",       Remove<PlayerAssistants::KnightTryToAttackSignal>},
     {43, "NextWaveSignal",                Remove<Enemies::NextWaveSignal>},
     {44, "LastHittedSignal",              Remove<Hero::LastHittedSignal>},
     {45, "ElephantAttackSignal",          Remove<Enemies::ElephantAttackSignal>},

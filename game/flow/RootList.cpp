@@ -20,6 +20,14 @@
 #include "game/allies/DroneFlyProcessing.h"
 #include "game/allies/DroneTryToShoot.h"
 #include "game/allies/OnNewUpgradeSignal.h"
+#include "game/allies/knights/CatapultAttackProcessing.h"
+#include "game/allies/knights/CatapultSpawnProcessing.h"
+#include "game/allies/knights/PlayerKnightAgroRemoveTracker.h"
+#include "game/allies/knights/PlayerKnightAgroTracker.h"
+#include "game/allies/knights/PlayerKnightAttackProcessing.h"
+#include "game/allies/knights/PlayerKnightDealDamageProcessing.h"
+#include "game/allies/knights/PlayerKnightDestroyer.h"
+#include "game/allies/knights/PlayerKnightHittedProcessing.h"
 #include "game/battlefield/AddBarrelOnLoseProcessing.h"
 #include "game/battlefield/BarrelFallProcessing.h"
 #include "game/enemies/bosses/BossLockMoveTracker.h"
@@ -136,10 +144,12 @@
 #include "game/progression/PlayerPowerUpChecker.h"
 #include "game/progression/PlayerUpgradesInit.h"
 #include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/CorpseEffectsProcessing.h"
 #include "game/progression/effects/FireRingLifetimeProcessing.h"
 #include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/NecromancyProcessing.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
 #include "game/progression/effects/SawMoveProcessing.h"
 #include "game/progression/effects/SawUpgradeProcessing.h"
@@ -236,7 +246,7 @@ constexpr RootRow kRootList[] = {
     { 30, "InZoneDamagingDataUpdating",                    Build<PlayerUpgrade::InZoneDamagingDataUpdating>(), {}},
     { 31, "InZoneDamageProcessing",                        Build<PlayerUpgrade::InZoneDamageProcessing>(), {}},
     { 32, "UpgradesOutlineProcessing",                     Build<PlayerUpgrade::UpgradesOutlineProcessing>(), {}},
-    { 33, "CorpseEffectsProcessing",                       Later,                                        {}},
+    { 33, "CorpseEffectsProcessing",                       Build<PlayerUpgrade::CorpseEffectsProcessing>(), {}},
     { 34, "FireShotProcessing",                            Build<Hero::FireShotProcessing>(),            {}},
     { 35, "PoisonShotProcessing",                          Build<Hero::PoisonShotProcessing>(),          {}},
     { 36, "FireRingLifetimeProcessing",                    Build<PlayerUpgrade::FireRingLifetimeProcessing>(), {}},
@@ -248,12 +258,12 @@ constexpr RootRow kRootList[] = {
     { 42, "PlayerInteractedEffector",                      Build<Hero::PlayerInteractedEffector>(),      {}},
     { 43, "StunTimerCounter",                              Build<Hero::StunTimerCounter>(),              {}},
     { 44, "PlayerAssistants.Systems.OnNewUpgradeSignal",   Build<PlayerAssistants::Systems::OnNewUpgradeSignal>(), {}},
-    { 45, "PlayerKnightAgroRemoveTracker",                 Later,                                        {}},
-    { 46, "PlayerKnightDealDamageProcessing",              Later,                                        {}},
-    { 47, "PlayerKnightAttackProcessing",                  Later,                                        {}},
-    { 48, "PlayerKnightAgroTracker",                       Later,                                        Seconds(0.3f)},
-    { 49, "CatapultAttackProcessing",                      Later,                                        {}},
-    { 50, "CatapultSpawnProcessing",                       Later,                                        {}},
+    { 45, "PlayerKnightAgroRemoveTracker",                 Build<PlayerAssistants::PlayerKnightAgroRemoveTracker>(), {}},
+    { 46, "PlayerKnightDealDamageProcessing",              Build<PlayerAssistants::PlayerKnightDealDamageProcessing>(), {}},
+    { 47, "PlayerKnightAttackProcessing",                  Build<PlayerAssistants::PlayerKnightAttackProcessing>(), {}},
+    { 48, "PlayerKnightAgroTracker",                       Build<PlayerAssistants::PlayerKnightAgroTracker>(), Seconds(0.3f)},
+    { 49, "CatapultAttackProcessing",                      Build<PlayerAssistants::CatapultAttackProcessing>(), {}},
+    { 50, "CatapultSpawnProcessing",                       Build<PlayerAssistants::CatapultSpawnProcessing>(), {}},
     { 51, "CannonAttackProcessing",                       Build<PlayerAssistants::CannonAttackProcessing>(), {}},
     { 52, "ArcherAttackProcessing",                       Build<PlayerAssistants::ArcherAttackProcessing>(), {}},
     { 53, "DroneAgroProcessing",                          Build<PlayerAssistants::DroneAgroProcessing>(), {}},
@@ -313,9 +323,9 @@ constexpr RootRow kRootList[] = {
     {107, "EnemyHittedProcessing",                         Build<Enemies::EnemyHittedProcessing>(),      Seconds(0.2f)},
     {108, "ShieldHittedProcessing",                        Build<PlayerUpgrade::ShieldHittedProcessing>(), {}},
     {109, "PlayerHittedProcessing",                        Build<Hero::PlayerHittedProcessing>(),        {}},
-    {110, "PlayerKnightHittedProcessing",                  Later,                                        {}},
+    {110, "PlayerKnightHittedProcessing",                  Build<PlayerAssistants::PlayerKnightHittedProcessing>(), {}},
     {111, "EnemySummonProcessing",                         Build<Enemies::EnemySummonProcessing>(),      {}},
-    {112, "NecromancyProcessing",                          Later,                                        {}},
+    {112, "NecromancyProcessing",                          Build<PlayerUpgrade::NecromancyProcessing>(), {}},
     {113, "PlayerGainExperience",                          Build<Progression::PlayerGainExperience>(),   {}},
     {114, "PlayerPowerUpChecker",                          Build<Progression::PlayerPowerUpChecker>(),   {}},
     {115, "InspireTalentProcessing",                       Build<PlayerTalents::InspireTalentProcessing>(),{}},
@@ -333,7 +343,7 @@ constexpr RootRow kRootList[] = {
     {127, "PlayerDestroyer",                               Build<Hero::PlayerDestroyer>(),               {}},
     {128, "EnemyDestroyer",                                Build<Enemies::EnemyDestroyer>(),             {}},
     {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},
-    {130, "PlayerKnightDestroyer",                         Later,                                        {}},
+    {130, "PlayerKnightDestroyer",                         Build<PlayerAssistants::PlayerKnightDestroyer>(), {}},
     {131, "SaveHeroesLevel",                               Build<PlayerHeroes::SaveHeroesLevel>(),       {}},
     {132, "FrostProcessing",                               Later,                                        {}},
     {133, "FreeLevelUpShowProcessing",                     Later,                                        {}},

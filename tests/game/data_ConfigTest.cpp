@@ -15,6 +15,7 @@
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
 #include "game/allies/Registration.h"
+#include "game/allies/knights/Registration.h"
 #include "game/data/AdsConfig.h"
 #include "game/data/EnemyBossesConfig.h"
 #include "game/data/GameConfig.h"
@@ -178,6 +179,7 @@ class ShippedConfigTest : public ::testing::Test {
     Modules::QX::Enemies::RegisterEnemyTypes();
     Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
     Modules::QX::PlayerAssistants::RegisterAllyTypes();
+    Modules::QX::PlayerAssistants::RegisterKnightTypes();
     RegisterDataTypes();
     RegisterDataTypes();  // a second call is harmless
     _loader = std::make_unique<Engine::Content::Loader>(_root);

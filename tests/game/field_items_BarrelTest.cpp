@@ -69,6 +69,9 @@ class Barrels : public FieldItems {
                  "BarrelFloatDownTime": 0.2, "BarrelOneStepMoveTime": 0.05}})";
     std::ofstream(_root / "config/player_bonuses.json")
         << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerBonusesConfig"})";
+    // The play screen's experience bar names the experience tuning.
+    std::ofstream(_root / "config/player_experience.json")
+        << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerExperienceConfig", "fields": {"ExpToEachLevel": [10]}})";
     std::ofstream(_root / "templates/wall.json") << WallTemplate();
     Modules::QX::RegisterGameTypes();
     _content = std::make_unique<Engine::Content::Loader>(_root);

@@ -16,6 +16,15 @@
 #include "framework/states/StateCleanupSystem.h"
 #include "framework/states/TimedDestructorSystem.h"
 #include "framework/states/WaitTimerSystem.h"
+#include "game/allies/knights/CatapultAttackProcessing.h"
+#include "game/allies/knights/CatapultSpawnProcessing.h"
+#include "game/allies/knights/Components.h"
+#include "game/allies/knights/PlayerKnightAgroRemoveTracker.h"
+#include "game/allies/knights/PlayerKnightAgroTracker.h"
+#include "game/allies/knights/PlayerKnightAttackProcessing.h"
+#include "game/allies/knights/PlayerKnightDealDamageProcessing.h"
+#include "game/allies/knights/PlayerKnightDestroyer.h"
+#include "game/allies/knights/PlayerKnightHittedProcessing.h"
 #include "game/battlefield/AddBarrelOnLoseProcessing.h"
 #include "game/battlefield/BarrelFallProcessing.h"
 #include "game/enemies/bosses/BossLockMoveTracker.h"
@@ -147,10 +156,12 @@
 #include "game/progression/PlayerPowerUpChecker.h"
 #include "game/progression/PlayerUpgradesInit.h"
 #include "game/progression/effects/AddMoneyProcessing.h"
+#include "game/progression/effects/CorpseEffectsProcessing.h"
 #include "game/progression/effects/FireRingLifetimeProcessing.h"
 #include "game/progression/effects/HealProcessing.h"
 #include "game/progression/effects/InZoneDamageProcessing.h"
 #include "game/progression/effects/InZoneDamagingDataUpdating.h"
+#include "game/progression/effects/NecromancyProcessing.h"
 #include "game/progression/effects/OnNewUpgradeSignal.h"
 #include "game/progression/effects/SawMoveProcessing.h"
 #include "game/progression/effects/SawUpgradeProcessing.h"
@@ -275,6 +286,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {30, Is<Modules::QX::PlayerUpgrade::InZoneDamagingDataUpdating>},
     {31, Is<Modules::QX::PlayerUpgrade::InZoneDamageProcessing>},
     {32, Is<Modules::QX::PlayerUpgrade::UpgradesOutlineProcessing>},
+    {33, Is<Modules::QX::PlayerUpgrade::CorpseEffectsProcessing>},
     {34, Is<Modules::QX::Hero::FireShotProcessing>},
     {35, Is<Modules::QX::Hero::PoisonShotProcessing>},
     {36, Is<Modules::QX::PlayerUpgrade::FireRingLifetimeProcessing>},
@@ -286,6 +298,12 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {42, Is<Modules::QX::Hero::PlayerInteractedEffector>},
     {43, Is<Modules::QX::Hero::StunTimerCounter>},
     {44, Is<Modules::QX::PlayerAssistants::Systems::OnNewUpgradeSignal>},
+    {45, Is<Modules::QX::PlayerAssistants::PlayerKnightAgroRemoveTracker>},
+    {46, Is<Modules::QX::PlayerAssistants::PlayerKnightDealDamageProcessing>},
+    {47, Is<Modules::QX::PlayerAssistants::PlayerKnightAttackProcessing>},
+    {48, Is<Modules::QX::PlayerAssistants::PlayerKnightAgroTracker>},
+    {49, Is<Modules::QX::PlayerAssistants::CatapultAttackProcessing>},
+    {50, Is<Modules::QX::PlayerAssistants::CatapultSpawnProcessing>},
     {51, Is<Modules::QX::PlayerAssistants::CannonAttackProcessing>},
     {52, Is<Modules::QX::PlayerAssistants::ArcherAttackProcessing>},
     {53, Is<Modules::QX::PlayerAssistants::DroneAgroProcessing>},
@@ -344,7 +362,9 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
     {108, Is<Modules::QX::PlayerUpgrade::ShieldHittedProcessing>},
     {109, Is<Modules::QX::Hero::PlayerHittedProcessing>},
+    {110, Is<Modules::QX::PlayerAssistants::PlayerKnightHittedProcessing>},
     {111, Is<Modules::QX::Enemies::EnemySummonProcessing>},
+    {112, Is<Modules::QX::PlayerUpgrade::NecromancyProcessing>},
     {113, Is<Modules::QX::Progression::PlayerGainExperience>},
     {114, Is<Modules::QX::Progression::PlayerPowerUpChecker>},
     {115, Is<Modules::QX::PlayerTalents::InspireTalentProcessing>},
@@ -362,6 +382,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {127, Is<Modules::QX::Hero::PlayerDestroyer>},
     {128, Is<Modules::QX::Enemies::EnemyDestroyer>},
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
+    {130, Is<Modules::QX::PlayerAssistants::PlayerKnightDestroyer>},
     {131, Is<Modules::QX::PlayerHeroes::SaveHeroesLevel>},
     {134, Is<Modules::QX::Rewarded::MoneyMultiplierProcessing>},
     {135, Is<Modules::QX::Rewarded::CoinAnimationProcessing>},
@@ -427,6 +448,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {39, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerUpgrade::UpdateInZoneDamageDataSignal>>},
     {40, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::SpawnFireRingSignal>>},
     {41, Is<Engine::Ecs::DelHereSystem<SetPauseSignal>>},
+    {42, Is<Engine::Ecs::DelHereSystem<Modules::QX::PlayerAssistants::KnightTryToAttackSignal>>},
     {43, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::NextWaveSignal>>},
     {44, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::LastHittedSignal>>},
     {45, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ElephantAttackSignal>>},

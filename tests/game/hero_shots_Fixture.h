@@ -45,6 +45,11 @@ class ShotFixture : public HeroFixture {
       fs::copy_file(fs::path(LF_SOURCE_DIR) / "content" / file, _tuningRoot / file);
     }
     fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/allies", _tuningRoot / "templates/allies");
+    // The knight and the catapult among them name their animators and the knight its dead look.
+    fs::create_directories(_tuningRoot / "anim");
+    fs::create_directories(_tuningRoot / "materials");
+    for (const char* file : {"anim/knight.json", "anim/catapult.json", "materials/knight_dead.json"})
+      fs::copy_file(fs::path(LF_SOURCE_DIR) / "content" / file, _tuningRoot / file);
     _tuning = std::make_unique<Engine::Content::Loader>(_tuningRoot);
     _tuning->LoadAll();
     config.PlayerConfigs[Data::PlayerSkinType::Archer].Damage = HeroDamage;

@@ -11,6 +11,7 @@
 #include "engine/content/Loader.h"
 #include "framework/Registration.h"
 #include "game/EngineTypes.h"
+#include "game/Registration.h"
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/data/PlayerUpgradesExtension.h"
 #include "game/data/Registration.h"
@@ -55,10 +56,13 @@ class ShippedUpgradeTablesTest : public ::testing::Test {
     // The tuning names the burning ring's template, which brings the upgrade effects' types.
     fs::create_directories(_root / "templates");
     fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/templates/fire_ring.json", _root / "templates/fire_ring.json");
-    Modules::QX::RegisterEngineTypes();
-    Modules::RegisterFrameworkTypes();
-    RegisterDataTypes();
-    Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
+    // It names the raised knight's template too, which brings the allies' tuning, templates,
+    // animators and looks, and every type they use.
+    fs::copy_file(fs::path(LF_SOURCE_DIR) / "content/config/player_assistants.json", _root / "config/player_assistants.json");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/templates/allies", _root / "templates/allies");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/anim", _root / "anim");
+    fs::copy(fs::path(LF_SOURCE_DIR) / "content/materials", _root / "materials");
+    Modules::QX::RegisterGameTypes();
     _loader = std::make_unique<Engine::Content::Loader>(_root);
     _loader->LoadAll();
   }

@@ -11,6 +11,7 @@
 #include "game/progression/effects/DamageZoneTriggerListener.h"
 #include "game/progression/effects/FieldTemplates.h"
 #include "game/progression/effects/HeroEffectComponents.h"
+#include "game/progression/effects/NecromancyPoints.h"
 #include "game/progression/effects/OutlinableComponent.h"
 #include "game/progression/panel/KnownUpgradesUI.h"
 
@@ -41,6 +42,7 @@ void RegisterUpgradeEffectTypes() {
   Registry::RegisterComponent<DamageZoneComponent>();
   Registry::RegisterComponent<DamageZoneTriggerListener>();
   Registry::RegisterComponent<OutlinableComponent>();
+  Registry::RegisterComponent<OrvaneComponents::NecromancyPoints>();
   Registry::RegisterComponent<PlayerUpgradeIcon>();
   Registry::RegisterComponent<PlayerUpgradeHint>();
   Registry::RegisterComponent<KnownUpgradesUI>();

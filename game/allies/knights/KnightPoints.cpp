@@ -1,0 +1,37 @@
+// Freeing knights' points.
+#include "game/allies/knights/KnightPoints.h"
+
+#include "engine/ecs/World.h"
+#include "framework/levelspawner/Components.h"
+#include "framework/states/Components.h"
+#include "game/allies/Components.h"
+#include "game/allies/knights/Components.h"
+#include "game/flow/Components.h"
+
+namespace Modules::QX::PlayerAssistants {
+
+void ReturnPoint(Engine::Ecs::World& world, const OccupiedPoint& point) {
+  if (point.Type == PointType::Catapult) {
+    auto& catapults = world.GetPool<Catapult>();
+    for (const Engine::Ecs::Entity entity : world.Filter<Catapult>().End()) Points::Add(catapults.Get(entity).FlyPoints, point.Point);
+  } else {
+    auto& places = world.GetPool<NecromancyPoints>();
+    for (const Engine::Ecs::Entity entity : world.Filter<NecromancyPoints>().End())
+      Points::Add(places.Get(entity).Points, point.Point);
+  }
+}
+
+void ReleaseKnights(Engine::Ecs::World& world, KnightRelease release) {
+  auto& points = world.GetPool<OccupiedPoint>();
+  for (const Engine::Ecs::Entity knight : world.Filter<PlayerKnight, OccupiedPoint>().End()) {
+    if (release == KnightRelease::DestroyNow) {
+      world.GetPool<States::DestroyTag>().GetOrAdd(knight);
+    } else {
+      world.GetPool<Flow::RemoveOnNextLevelTag>().GetOrAdd(knight);
+      world.GetPool<LevelSpawner::LevelEntityTag>().GetOrAdd(knight);
+    }
+    ReturnPoint(world, points.Get(knight));
+  }
+}
+
+}  // namespace Modules::QX::PlayerAssistants

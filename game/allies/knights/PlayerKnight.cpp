@@ -1,0 +1,30 @@
+// The knight's health: clamped to the bar's maximum from above only, the bar easing to the new
+// value and shown only while the knight is hurt.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/RectTransform.h"  // Slider.h reads its fill rect inline
+#include "engine/ui/Slider.h"
+#include "framework/utils/SliderTween.h"
+#include "game/allies/knights/Components.h"
+
+namespace Modules::QX::PlayerAssistants {
+
+namespace {
+constexpr float BarTweenSeconds = 0.2f;
+}
+
+void PlayerKnight::SetHP(float hp) {
+  Engine::UI::Slider* bar = HPBar.Get();
+  if (bar == nullptr) {
+    CurrentHP = hp;
+    return;
+  }
+  const float max = bar->GetMaxValue();
+  CurrentHP = std::min(hp, max);
+  Utils::TweenSliderValue(*bar, CurrentHP, BarTweenSeconds, Engine::Tween::Ease::Linear);
+  if (Engine::GameObject* object = bar->GetGameObject()) object->SetActive(CurrentHP < max);
+}
+
+}  // namespace Modules::QX::PlayerAssistants
