@@ -246,6 +246,8 @@ class RoundScenario : public ::testing::Test {
   std::string _rewardedVideos = "rewarded";
   // Whether Start leaves the levels' waves as the content has them; fixtures set it before Start.
   bool _keepWaves = false;
+  // Whether the bot plays, through the pointer; fixtures set it before SetUp.
+  bool _bot = false;
 
  private:
   static Engine::Ecs::World* FindWorld() {
@@ -262,6 +264,7 @@ class RoundScenario : public ::testing::Test {
     options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
     options.EchoLog = false;
     options.RewardedVideos = _rewardedVideos;
+    options.Bot = _bot;
     // The store is open from here on: tests prepare it before Start.
     _session = std::make_unique<Lanternfold::Session>(options);
   }
