@@ -39,6 +39,13 @@ PointerSample Bot::Decide() {
   _view.SetWorld(*world);
   if (_view.IsPlaying()) {
     _candidate = nullptr;
+    TapTarget boost;
+    if (_cooldown == 0 && _offers.NextInPlay(_view, boost)) {
+      // The stick is let go for a moment: the boost is worth more than a step.
+      if (_last.Down) return Lift();
+      _offers.Tapped(boost);
+      return TapNow(boost);
+    }
     return Steer();
   }
   // A drag still held from the round ends before anything is tapped.
@@ -70,7 +77,10 @@ PointerSample Bot::Tap() {
   TapTarget target;
   _shopping.Watch(_view);
   const bool shopping = _cooldown == 0 && _shopping.Next(_view, target);
-  if (_cooldown > 0 || (!shopping && !_view.FindTapTarget(target))) {
+  const BotOffers::Decision offer =
+      _cooldown > 0 || shopping ? BotOffers::Decision::None : _offers.Next(_view, target);
+  if (_cooldown > 0 || offer == BotOffers::Decision::Wait ||
+      (!shopping && offer == BotOffers::Decision::None && !_view.FindTapTarget(target))) {
     _candidate = nullptr;
     return Lift();
   }
@@ -87,9 +97,14 @@ PointerSample Bot::Tap() {
   if (++_candidateFrames < SettleFrames) return Lift();
   _candidate = nullptr;
   _waitedFrames = 0;
+  if (shopping) _shopping.Tapped();
+  if (offer == BotOffers::Decision::Tap) _offers.Tapped(target);
+  return TapNow(target);
+}
+
+PointerSample Bot::TapNow(const TapTarget& target) {
   _tapUpPending = true;
   ++_stats.Taps;
-  if (shopping) _shopping.Tapped();
   Engine::Log::Info("Bot: taps " + target.Button->GetGameObject()->GetName());
   return {true, target.Point};
 }

@@ -3,12 +3,14 @@
 // lobby and on the offer and results screens it taps the button a player would take to move on;
 // during a round it drags the on-screen stick toward the nearest climbing enemy or raised ladder
 // and lets go once the hero stands on it (a ladder is pushed off by standing at it) or when there
-// is nothing to go to. Now and then it shops in the lobby first (BotShopping). Everything it does reaches the game through the same input path as a
+// is nothing to go to. Now and then it shops in the lobby first (BotShopping); it takes the video
+// offers when a video is ready and declines them otherwise (BotOffers). Everything it does reaches the game through the same input path as a
 // person's, and what it did is kept as a script that can be replayed.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include "app/bot/BotOffers.h"
 #include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
@@ -47,6 +49,8 @@ class Bot final : public Engine::Input::PointerSource {
   Engine::Input::PointerSample Decide();
   Engine::Input::PointerSample Steer();
   Engine::Input::PointerSample Tap();
+  // Down on the target now; up on the next frame.
+  Engine::Input::PointerSample TapNow(const TapTarget& target);
   Engine::Input::PointerSample Lift() const { return {false, _last.Position}; }
   // Where the thumb rests for the stick: the lower middle of the screen, or beside it when a
   // button lies there.
@@ -54,6 +58,7 @@ class Bot final : public Engine::Input::PointerSource {
 
   BotView _view;
   BotShopping _shopping;
+  BotOffers _offers;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;

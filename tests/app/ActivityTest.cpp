@@ -72,12 +72,19 @@ const Exception kExceptions[] = {
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
     // The upgraded hero holds every level these sessions play: no hero dies and no round is lost,
     // and a checkpoint's results screen comes only after such a loss or three won rounds.
+    {104, "nothing in the game shows the boost panel, so no air strike is bought"},
     {105, "no hero dies in these sessions, so no revive is taken"},
+    {108, "the bot takes the free level-up videos, which changes these seeded sessions' upgrade picks: in none of "
+          "them is the hero's shield hit any more"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
     {127, "no hero dies in these sessions"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},
+    {132, "nothing in the game shows the boost panel, so no frost is bought"},
+    {137, "nothing in the game asks for the get-skin offer: no code adds skin-unlocker progress"},
+    {138, "no enemy carries a key, and no key wallet is shown for a new one"},
+    {139, "nothing in the game opens the chest game, and a level spawn only resets its count"},
     {140, "no round is lost in these sessions"},
     {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
     {147, "nothing in the game makes ExitGameSignal"},
