@@ -49,6 +49,13 @@ PointerSample Bot::Decide() {
       Engine::Log::Info("Bot: fires the ultimate");
       return {true, ultimate.Point};
     }
+    TapTarget boost;
+    if (_cooldown == 0 && _offers.NextInPlay(_view, boost)) {
+      // The stick is let go for a moment: the boost is worth more than a step.
+      if (_last.Down) return Lift();
+      _offers.Tapped(boost);
+      return TapNow(boost);
+    }
     return _standsStill ? Lift() : Steer();
   }
   // A drag still held from the round ends before anything is tapped.
@@ -81,8 +88,13 @@ PointerSample Bot::Tap() {
   _shopping.Watch(_view);
   // The errand counts its patience every frame, cooldown or not; while it runs, it alone taps.
   const bool leaving = _leaving.Next(_view, target);
-  const bool shopping = !leaving && !_leaving.Active() && _cooldown == 0 && _shopping.Next(_view, target);
-  if (_cooldown > 0 || (!leaving && (_leaving.Active() || (!shopping && !_view.FindTapTarget(target))))) {
+  const bool errand = leaving || _leaving.Active();
+  const bool shopping = !errand && _cooldown == 0 && _shopping.Next(_view, target);
+  const BotOffers::Decision offer =
+      _cooldown > 0 || shopping || errand ? BotOffers::Decision::None : _offers.Next(_view, target);
+  if (_cooldown > 0 || (!leaving && (_leaving.Active() || offer == BotOffers::Decision::Wait ||
+                                     (!shopping && offer == BotOffers::Decision::None &&
+                                      !_view.FindTapTarget(target))))) {
     _candidate = nullptr;
     return Lift();
   }
@@ -99,10 +111,15 @@ PointerSample Bot::Tap() {
   if (++_candidateFrames < SettleFrames) return Lift();
   _candidate = nullptr;
   _waitedFrames = 0;
-  _tapUpPending = true;
-  ++_stats.Taps;
   if (shopping) _shopping.Tapped();
   if (leaving) _leaving.Tapped();
+  if (offer == BotOffers::Decision::Tap) _offers.Tapped(target);
+  return TapNow(target);
+}
+
+PointerSample Bot::TapNow(const TapTarget& target) {
+  _tapUpPending = true;
+  ++_stats.Taps;
   Engine::Log::Info("Bot: taps " + target.Button->GetGameObject()->GetName());
   return {true, target.Point};
 }

@@ -5,7 +5,8 @@
 // once the hero stands on it (a ladder is pushed off by standing at it) or when there is nothing to
 // go to, and fires the ultimate once its button is offered and an enemy is on the field. Now and
 // then it shops in the lobby first (BotShopping), and now and then it leaves a round for the
-// lobby through the settings (BotLeaving, drawn from `seed`). Everything it does reaches the game
+// lobby through the settings (BotLeaving, drawn from `seed`); it takes the video offers when a
+// video is ready and declines them otherwise (BotOffers). Everything it does reaches the game
 // through the same input path as a person's, and what it did is kept as a script that can be
 // replayed.
 #pragma once
@@ -13,6 +14,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/bot/BotLeaving.h"
+#include "app/bot/BotOffers.h"
 #include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
@@ -55,6 +57,8 @@ class Bot final : public Engine::Input::PointerSource {
   Engine::Input::PointerSample Decide();
   Engine::Input::PointerSample Steer();
   Engine::Input::PointerSample Tap();
+  // Down on the target now; up on the next frame.
+  Engine::Input::PointerSample TapNow(const TapTarget& target);
   Engine::Input::PointerSample Lift() const { return {false, _last.Position}; }
   // Where the thumb rests for the stick: the lower middle of the screen, or beside it when a
   // button lies there.
@@ -63,6 +67,7 @@ class Bot final : public Engine::Input::PointerSource {
   BotView _view;
   BotShopping _shopping;
   BotLeaving _leaving;
+  BotOffers _offers;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;

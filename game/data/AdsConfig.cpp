@@ -58,6 +58,16 @@ void AdsConfig::VisitFields(Engine::FieldVisitor& visitor) {
     Rewarded::RejectContent(visitor, "RewardedConfig/MiniGameMoveTime",
                             fmt::format("a wheel turn time above 0 seconds, got {}", config.MiniGameMoveTime));
   }
+  // A countdown of no length would end the offer the frame it opens, and the boost bars divide
+  // by their show time.
+  if (!(config.WaitForRevive > 0.0f)) {
+    Rewarded::RejectContent(visitor, "RewardedConfig/WaitForRevive",
+                            fmt::format("a revive countdown above 0 seconds, got {}", config.WaitForRevive));
+  }
+  if (!(config.LevelBoostShowTime > 0.0f)) {
+    Rewarded::RejectContent(visitor, "RewardedConfig/LevelBoostShowTime",
+                            fmt::format("a boost show time above 0 seconds, got {}", config.LevelBoostShowTime));
+  }
   // The next step comes one second (unscaled) after the first coin lands; the count-up's last
   // step would otherwise lift the round-reward wallet after the results screen paid it out.
   if (config.CountUpAfterFirstCoin() > NextStepAfterFirstCoin) {

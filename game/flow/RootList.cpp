@@ -159,7 +159,13 @@
 #include "game/progression/effects/ShieldRegen.h"
 #include "game/progression/effects/TriggeredDamageZoneProcessing.h"
 #include "game/progression/effects/WallAtLevelUpdate.h"
+#include "game/rewarded/AddNewKeyProcessing.h"
+#include "game/rewarded/AirStrikeProcessing.h"
+#include "game/rewarded/ChestClickedProcessing.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
+#include "game/rewarded/FreeLevelUpShowProcessing.h"
+#include "game/rewarded/FrostProcessing.h"
+#include "game/rewarded/GetSkinUIProcessing.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
 #include "game/screens/settings/SettingsUIProcessing.h"
@@ -317,7 +323,7 @@ constexpr RootRow kRootList[] = {
     {101, "RicochetProcessing",                            Build<Hero::RicochetProcessing>(),            {}},
     {102, "ElectricShotProcessing",                        Build<Hero::ElectricShotProcessing>(),        {}},
     {103, "CannonBulletExplosionProcessing",              Build<PlayerAssistants::CannonBulletExplosionProcessing>(), {}},
-    {104, "AirStrikeProcessing",                           Later,                                        {}},
+    {104, "AirStrikeProcessing",                           Build<Rewarded::AirStrikeProcessing>(),       {}},
     {105, "PlayerReviveProcessing",                        Build<Hero::PlayerReviveProcessing>(),        {}},
     {106, "PlayParticleEffector",                          Build<Hero::PlayParticleEffector>(),          kParticlesPrefabs},
     {107, "EnemyHittedProcessing",                         Build<Enemies::EnemyHittedProcessing>(),      Seconds(0.2f)},
@@ -345,14 +351,14 @@ constexpr RootRow kRootList[] = {
     {129, "BulletDestroyer",                               Build<Hero::BulletDestroyer>(),               {}},
     {130, "PlayerKnightDestroyer",                         Build<PlayerAssistants::PlayerKnightDestroyer>(), {}},
     {131, "SaveHeroesLevel",                               Build<PlayerHeroes::SaveHeroesLevel>(),       {}},
-    {132, "FrostProcessing",                               Later,                                        {}},
-    {133, "FreeLevelUpShowProcessing",                     Later,                                        {}},
+    {132, "FrostProcessing",                               Build<Rewarded::FrostProcessing>(),           {}},
+    {133, "FreeLevelUpShowProcessing",                     Build<Rewarded::FreeLevelUpShowProcessing>(), {}},
     {134, "MoneyMultiplierProcessing",                     Build<Rewarded::MoneyMultiplierProcessing>(), {}},
     {135, "CoinAnimationProcessing",                       Build<Rewarded::CoinAnimationProcessing>(),   {}},
     {136, "LoadLevelProcessing",                           Build<Rewarded::LoadLevelProcessing>(),       {}},
-    {137, "GetSkinUIProcessing",                           Later,                                        {}},
-    {138, "AddNewKeyProcessing",                           Later,                                        {}},
-    {139, "ChestClickedProcessing",                        Later,                                        {}},
+    {137, "GetSkinUIProcessing",                           Build<Rewarded::GetSkinUIProcessing>(),       {}},
+    {138, "AddNewKeyProcessing",                           Build<Rewarded::AddNewKeyProcessing>(),       {}},
+    {139, "ChestClickedProcessing",                        Build<Rewarded::ChestClickedProcessing>(),    {}},
     {140, "RoundFailedTracker",                            Build<RoundFailedTracker>(),                  {}},
     {141, "RoundCompletedTracker",                         Build<RoundCompletedTracker>(),               {}},
     {142, "PandorelAnalyticsEventDispatcher",              Build<PandorelAnalyticsEventDispatcher>(),    {}},

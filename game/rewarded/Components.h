@@ -59,6 +59,71 @@ struct AnimationFinishedTag {};
 // A flying coin (pooled: idle ones also carry the shared InPoolTag).
 struct CoinParticleTag {};
 
+class FreeLevelUpUI;
+
+// On the free level-up screen's entity: the way to its screen part (gone with the screen).
+struct FreeLevelUpUIView {
+  Engine::Ref<FreeLevelUpUI> View;
+};
+
+// On the free level-up screen's entity each time the screen shows, until it is filled.
+struct FreeLevelUpShownTag {};
+
+// One-frame: a boost was bought (the effect object plays), and its animation reached the moment
+// the effect lands.
+struct FrostSignal {};
+struct AirStrikeSignal {};
+struct DoEnemyFrostSignal {};
+struct AirStrikeDamageSignal {};
+
+class FrostVisualComponent;
+class AirStrikeVisualComponent;
+
+// On the entity of a boost's effect object: the way to its animation.
+struct FrostVisual {
+  Engine::Ref<FrostVisualComponent> View;
+};
+struct AirStrikeVisual {
+  Engine::Ref<AirStrikeVisualComponent> View;
+};
+
+class InLevelBoostUI;
+
+// On the boost panel's screen entity.
+struct InLevelBoostUIView {
+  Engine::Ref<InLevelBoostUI> View;
+};
+
+class GetSkinUI;
+
+// On the get-skin screen's entity: the way to its screen part; the tag each time it shows.
+struct GetSkinUIView {
+  Engine::Ref<GetSkinUI> View;
+};
+struct GetSkinUIShownTag {};
+
+class ChestMiniGameUI;
+class ChestButton;
+class KeyWalletUI;
+
+// On the chest game's and a key wallet's screen entities: the way to their screen parts.
+struct ChestMiniGameUIView {
+  Engine::Ref<ChestMiniGameUI> View;
+};
+struct KeyWalletUIView {
+  Engine::Ref<KeyWalletUI> View;
+};
+// One-frame: a chest was opened with a key and waits for its money.
+struct ChestButtonPressedSignal {
+  Engine::Ref<ChestButton> Chest;
+};
+// On a key wallet's screen entity when its showing may take a new key.
+struct KeyWalletUIShownTag {};
+// On a level entity: a key was earned.
+struct NewKeyTag {};
+// On an enemy whose death would earn a key (nothing gives it yet).
+struct WithKeyTag {};
+
 // A request for the get-skin offer in place of the next level, with the skin it offers.
 struct UnlockSkinTag {};
 struct SkinToUnlock {
@@ -77,5 +142,22 @@ LF_TYPE_NAME(Modules::QX::Rewarded::ShowCoinAnimation, "Modules.QX.Rewarded.Show
 LF_TYPE_NAME(Modules::QX::Rewarded::GiveMoneySignal, "Modules.QX.Rewarded.GiveMoneySignal");
 LF_TYPE_NAME(Modules::QX::Rewarded::AnimationFinishedTag, "Modules.QX.Rewarded.AnimationFinishedTag");
 LF_TYPE_NAME(Modules::QX::Rewarded::CoinParticleTag, "Modules.QX.Rewarded.CoinParticleTag");
+LF_TYPE_NAME(Modules::QX::Rewarded::FreeLevelUpUIView, "Modules.QX.Rewarded.FreeLevelUpUIView");
+LF_TYPE_NAME(Modules::QX::Rewarded::FreeLevelUpShownTag, "Modules.QX.Rewarded.FreeLevelUpShownTag");
+LF_TYPE_NAME(Modules::QX::Rewarded::FrostSignal, "Modules.QX.Rewarded.FrostSignal");
+LF_TYPE_NAME(Modules::QX::Rewarded::AirStrikeSignal, "Modules.QX.Rewarded.AirStrikeSignal");
+LF_TYPE_NAME(Modules::QX::Rewarded::DoEnemyFrostSignal, "Modules.QX.Rewarded.DoEnemyFrostSignal");
+LF_TYPE_NAME(Modules::QX::Rewarded::AirStrikeDamageSignal, "Modules.QX.Rewarded.AirStrikeDamageSignal");
+LF_TYPE_NAME(Modules::QX::Rewarded::FrostVisual, "Modules.QX.Rewarded.FrostVisual");
+LF_TYPE_NAME(Modules::QX::Rewarded::AirStrikeVisual, "Modules.QX.Rewarded.AirStrikeVisual");
+LF_TYPE_NAME(Modules::QX::Rewarded::InLevelBoostUIView, "Modules.QX.Rewarded.InLevelBoostUIView");
+LF_TYPE_NAME(Modules::QX::Rewarded::GetSkinUIView, "Modules.QX.Rewarded.GetSkinUIView");
+LF_TYPE_NAME(Modules::QX::Rewarded::GetSkinUIShownTag, "Modules.QX.Rewarded.GetSkinUIShownTag");
+LF_TYPE_NAME(Modules::QX::Rewarded::ChestMiniGameUIView, "Modules.QX.Rewarded.ChestMiniGameUIView");
+LF_TYPE_NAME(Modules::QX::Rewarded::KeyWalletUIView, "Modules.QX.Rewarded.KeyWalletUIView");
+LF_TYPE_NAME(Modules::QX::Rewarded::ChestButtonPressedSignal, "Modules.QX.Rewarded.ChestButtonPressedSignal");
+LF_TYPE_NAME(Modules::QX::Rewarded::KeyWalletUIShownTag, "Modules.QX.Rewarded.KeyWalletUIShownTag");
+LF_TYPE_NAME(Modules::QX::Rewarded::NewKeyTag, "Modules.QX.Rewarded.NewKeyTag");
+LF_TYPE_NAME(Modules::QX::Rewarded::WithKeyTag, "Modules.QX.Rewarded.WithKeyTag");
 LF_TYPE_NAME(Modules::QX::Rewarded::UnlockSkinTag, "Modules.QX.Rewarded.UnlockSkinTag");
 LF_TYPE_NAME(Modules::QX::Rewarded::SkinToUnlock, "Modules.QX.Rewarded.SkinToUnlock");

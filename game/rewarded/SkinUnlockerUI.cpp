@@ -26,6 +26,8 @@ void SkinUnlockerUI::Init(const Data::AdsConfig& config) {
   if (_skinIndex >= static_cast<int>(skins.size())) _skinIndex = 0;
   _currentSkin = Utils::CollectionExtensions::SafeGetAt(skins, _skinIndex);
   _currentProgress = PlayerPrefs::GetFloat(ProgressKey, 0.0f);
+  // A damaged store's NaN would make the percentage an undefined integer conversion.
+  if (std::isnan(_currentProgress)) _currentProgress = 0.0f;
   UpdateSkin();
 }
 
@@ -53,6 +55,40 @@ void SkinUnlockerUI::UpdateProgressText() {
       .Punch([&transform] { return transform.GetLocalScale(); },
              [&transform](glm::vec3 scale) { transform.SetLocalScale(scale); }, glm::vec3(0.5f), 0.2f, 10, 1.0f)
       .SetLink([alive] { return alive.Get() != nullptr; });
+}
+
+bool SkinUnlockerUI::UpdateProgress(float add) {
+  _currentProgress += add;
+  PlayerPrefs::SetFloat(ProgressKey, _currentProgress);
+  PlayerPrefs::Save();
+  const auto found = _skin.find(_currentSkin);
+  Engine::UI::Image* fill = found != _skin.end() ? found->second.Fill.Get() : nullptr;
+  if (fill != nullptr) {
+    const Engine::Ref<SkinUnlockerUI> alive(this);
+    Engine::Tween::Default()
+        .To([fill] { return fill->GetFillAmount(); }, [fill](float amount) { fill->SetFillAmount(amount); },
+            _currentProgress, 1.0f)
+        .OnComplete([alive] {
+          if (SkinUnlockerUI* widget = alive.Get()) widget->UpdateProgressText();
+        })
+        .SetLink([alive] { return alive.Get() != nullptr; });
+  } else {
+    UpdateProgressText();
+  }
+  return _currentProgress >= 1.0f;
+}
+
+void SkinUnlockerUI::SetupNewSkin(const Data::AdsConfig& config) {
+  const auto& skins = config.RewardedConfig.SkinToUnlock;
+  ++_skinIndex;
+  if (!skins.empty() && CurrentHeroSkin() == Utils::CollectionExtensions::SafeGetAt(skins, _skinIndex)) ++_skinIndex;
+  if (_skinIndex >= static_cast<int>(skins.size())) {
+    _skinIndex = !skins.empty() && CurrentHeroSkin() == skins.front() ? 1 : 0;
+  }
+  _currentProgress = 0.0f;
+  PlayerPrefs::SetFloat(ProgressKey, _currentProgress);
+  PlayerPrefs::SetInt(IndexKey, _skinIndex);
+  PlayerPrefs::Save();
 }
 
 bool SkinUnlockerUI::IsPlayerSkinEqualSkinIndex(const Data::AdsConfig& config) const {

@@ -1,6 +1,6 @@
 // The skin-unlocker widget of the roulette screen: the picture of the next hero skin to be won,
-// filled to the stored progress, with a percentage. Only the display lives here; nothing in the
-// game adds progress yet, so the stored index and progress are read and never written.
+// filled to the stored progress, with a percentage. Nothing in the game adds progress yet: the
+// operations that store it (a round's progress, the move to the next skin) have no caller.
 #pragma once
 
 #include <string_view>
@@ -40,6 +40,10 @@ class SkinUnlockerUI final : public Engine::CloneComponent<SkinUnlockerUI, Engin
   void Init(const Data::AdsConfig& config);
   void UpdateSkin();
   void UpdateProgressText();
+  // Adds to the stored progress and fills the picture to it; true once it is full.
+  bool UpdateProgress(float add);
+  // The next skin of the list (past the hero's own), from no progress; both stored.
+  void SetupNewSkin(const Data::AdsConfig& config);
   bool IsPlayerSkinEqualSkinIndex(const Data::AdsConfig& config) const;
   Data::PlayerSkinType SkinToUnlock() const { return _currentSkin; }
   float CurrentProgress() const { return _currentProgress; }

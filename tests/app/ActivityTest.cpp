@@ -89,6 +89,7 @@ const Exception kExceptions[] = {
           "seeded picks no longer take the Shield in time"},
     {110, "no enemy's blow lands on a knight in these sessions: the walkers the knights take fall to the knights "
           "and the hero first, or head for a ladder and never turn on them"},
+    {104, "nothing in the game shows the boost panel, so no air strike is bought"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {112, "raises knights only while the Necromancy upgrade is owned; the bot's picks in these sessions never take it"},
     {118, "the talents walk-through starts from the lobby hint's own button; the bot reaches the talents through "
@@ -98,6 +99,10 @@ const Exception kExceptions[] = {
     {130, "no knight dies in these sessions: none is struck (see 110), meets a rolling snowball or strikes a boss"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},
+    {132, "nothing in the game shows the boost panel, so no frost is bought"},
+    {137, "nothing in the game asks for the get-skin offer: no code adds skin-unlocker progress"},
+    {138, "no enemy carries a key, and no key wallet is shown for a new one"},
+    {139, "nothing in the game opens the chest game, and a level spawn only resets its count"},
     {140, "no round is lost in these sessions"},
     {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},

@@ -136,7 +136,13 @@
 #include "game/meta/InspireTalentProcessing.h"
 #include "game/meta/SaveHeroesLevel.h"
 #include "game/meta/TalentUpdatesCheckProcessing.h"
+#include "game/rewarded/AddNewKeyProcessing.h"
+#include "game/rewarded/AirStrikeProcessing.h"
+#include "game/rewarded/ChestClickedProcessing.h"
 #include "game/rewarded/CoinAnimationProcessing.h"
+#include "game/rewarded/FreeLevelUpShowProcessing.h"
+#include "game/rewarded/FrostProcessing.h"
+#include "game/rewarded/GetSkinUIProcessing.h"
 #include "game/rewarded/Components.h"
 #include "game/rewarded/LoadLevelProcessing.h"
 #include "game/rewarded/MoneyMultiplierProcessing.h"
@@ -357,6 +363,7 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {101, Is<Modules::QX::Hero::RicochetProcessing>},
     {102, Is<Modules::QX::Hero::ElectricShotProcessing>},
     {103, Is<Modules::QX::PlayerAssistants::CannonBulletExplosionProcessing>},
+    {104, Is<Modules::QX::Rewarded::AirStrikeProcessing>},
     {105, Is<Modules::QX::Hero::PlayerReviveProcessing>},
     {106, Is<Modules::QX::Hero::PlayParticleEffector>},
     {107, Is<Modules::QX::Enemies::EnemyHittedProcessing>},
@@ -384,9 +391,14 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltSys
     {129, Is<Modules::QX::Hero::BulletDestroyer>},
     {130, Is<Modules::QX::PlayerAssistants::PlayerKnightDestroyer>},
     {131, Is<Modules::QX::PlayerHeroes::SaveHeroesLevel>},
+    {132, Is<Modules::QX::Rewarded::FrostProcessing>},
+    {133, Is<Modules::QX::Rewarded::FreeLevelUpShowProcessing>},
     {134, Is<Modules::QX::Rewarded::MoneyMultiplierProcessing>},
     {135, Is<Modules::QX::Rewarded::CoinAnimationProcessing>},
     {136, Is<Modules::QX::Rewarded::LoadLevelProcessing>},
+    {137, Is<Modules::QX::Rewarded::GetSkinUIProcessing>},
+    {138, Is<Modules::QX::Rewarded::AddNewKeyProcessing>},
+    {139, Is<Modules::QX::Rewarded::ChestClickedProcessing>},
     {140, Is<RoundFailedTracker>},
     {141, Is<RoundCompletedTracker>},
     {142, Is<PandorelAnalyticsEventDispatcher>},
@@ -430,9 +442,14 @@ const std::vector<std::pair<int, std::function<bool(const ISystem*)>>> kBuiltOne
     {16, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::PlayParticleSignal>>},
     {17, Is<Engine::Ecs::DelHereSystem<LastEnemyKilled>>},
     {18, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::BarrelShopShowedSignal>>},
+    {19, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::FrostSignal>>},
+    {20, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::AirStrikeSignal>>},
+    {21, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::AirStrikeDamageSignal>>},
+    {22, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::DoEnemyFrostSignal>>},
     {23, Is<Engine::Ecs::DelHereSystem<Modules::QX::Hero::ReviveSignal>>},
     {24, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::GiveMoneySignal>>},
     {25, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::LoadNextLevelSignal>>},
+    {26, Is<Engine::Ecs::DelHereSystem<Modules::QX::Rewarded::ChestButtonPressedSignal>>},
     {27, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::ShootSignal>>},
     {28, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SummonSignal>>},
     {29, Is<Engine::Ecs::DelHereSystem<Modules::QX::Enemies::SpawnedSignal>>},

@@ -255,6 +255,8 @@ class RoundScenario : public ::testing::Test {
   bool _keepWaves = false;
   // Whether the store starts with the first-time hints run; fixtures set it before SetUp.
   bool _hintsSeen = true;
+  // Whether the bot plays, through the pointer; fixtures set it before SetUp.
+  bool _bot = false;
 
  private:
   static Engine::Ecs::World* FindWorld() {
@@ -271,6 +273,7 @@ class RoundScenario : public ::testing::Test {
     options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
     options.EchoLog = false;
     options.RewardedVideos = _rewardedVideos;
+    options.Bot = _bot;
     // The store is open from here on: tests prepare it before Start.
     _session = std::make_unique<Lanternfold::Session>(options);
   }

@@ -177,7 +177,7 @@ class RankTalentScenario : public MetaScenario {
       return false;
     }
     Step();
-    if (Shows(ChoiceLayer, FreeLevelUpScreen)) Press(ChoiceLayer, FreeLevelUpScreen, "ContinueButton");
+    if (Shows(ChoiceLayer, FreeLevelUpScreen)) Press(ChoiceLayer, FreeLevelUpScreen, "NoThanks");
     return true;
   }
   bool Paused() { return Count<Flow::PlayerPausedTag>() > 0; }

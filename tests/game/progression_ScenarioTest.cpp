@@ -98,7 +98,7 @@ class ProgressionScenario : public RoundScenario {
     }
     // From the third level on the free level-up may be offered after the choice: declined.
     Step();
-    if (Shows(BonusLayer, FreeLevelUpScreen)) Press(BonusLayer, FreeLevelUpScreen, "ContinueButton");
+    if (Shows(BonusLayer, FreeLevelUpScreen)) Press(BonusLayer, FreeLevelUpScreen, "NoThanks");
     return true;
   }
   void PlayFirstLevel() {

@@ -101,23 +101,36 @@ class RewardedContent : public ::testing::Test {
 };
 
 constexpr const char* kValidAds =
-    R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 0.8, "ParticleDelayPercent": 0.5)";
+    R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 0.8, "ParticleDelayPercent": 0.5, )"
+    R"("WaitForRevive": 5, "LevelBoostShowTime": 6)";
 
-TEST_F(RewardedContent, RefusesCoinFlightsAndWheelsThatCannotWorkNamingTheField) {
+TEST_F(RewardedContent, RefusesOffersThatCannotWorkNamingTheField) {
   struct Case {
     const char* Fields;
     const char* Field;  // expected in the message; null: loads
   };
   const Case cases[] = {
       {kValidAds, nullptr},
-      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 0, "Duration": 0.8)", "ParticlesAmount"},
-      {R"("MiniGameMoveTime": 0, "ParticlesAmount": 8, "Duration": 0.8)", "MiniGameMoveTime"},
-      {R"("MiniGameMoveTime": -1, "ParticlesAmount": 8, "Duration": 0.8)", "MiniGameMoveTime"},
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 0, "Duration": 0.8, "WaitForRevive": 5, "LevelBoostShowTime": 6)",
+       "ParticlesAmount"},
+      {R"("MiniGameMoveTime": 0, "ParticlesAmount": 8, "Duration": 0.8, "WaitForRevive": 5, "LevelBoostShowTime": 6)",
+       "MiniGameMoveTime"},
+      {R"("MiniGameMoveTime": -1, "ParticlesAmount": 8, "Duration": 0.8, "WaitForRevive": 5, "LevelBoostShowTime": 6)",
+       "MiniGameMoveTime"},
+      // A revive countdown or a boost showing of no length.
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 0.8, "LevelBoostShowTime": 6)", "WaitForRevive"},
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 0.8, "WaitForRevive": -1, "LevelBoostShowTime": 6)",
+       "WaitForRevive"},
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 0.8, "WaitForRevive": 5, "LevelBoostShowTime": 0)",
+       "LevelBoostShowTime"},
       // 8 coins over 4 s, half of each slot a delay: the count-up runs 1.75 s past the first coin.
-      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 4, "ParticleDelayPercent": 0.5)",
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 8, "Duration": 4, "ParticleDelayPercent": 0.5, "WaitForRevive": 5, )"
+       R"("LevelBoostShowTime": 6)",
        "ParticleDelayPercent"},
       // Exactly one second past the first coin still ends with the payout.
-      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 2, "Duration": 4, "ParticleDelayPercent": 0.5)", nullptr},
+      {R"("MiniGameMoveTime": 2, "ParticlesAmount": 2, "Duration": 4, "ParticleDelayPercent": 0.5, "WaitForRevive": 5, )"
+       R"("LevelBoostShowTime": 6)",
+       nullptr},
   };
   for (const Case& test : cases) {
     WriteAds(test.Fields);
