@@ -6,6 +6,15 @@
 //   filter over 2 components, 1 exclude      2.7    2.7-2.8
 //   one-frame signal added, then DelHere    37-40  18.3-18.7  (bulk removal, inline filter entry)
 //   create and destroy with 2 components    56-72  44-49
+// Later, CPU time of the old and the new binary run back to back on a machine under a load of
+// about 25 (so higher than above; the ratio is what counts):
+//   filter over 2 components, 1 exclude     3.3-3.6    3.2-3.3
+//   one-frame signal added, then DelHere   31.7-33.6  26.3-26.9  (a filter trusts a stale
+//                                                      position only where its member list agrees,
+//                                                      so leaving clears nothing; plain data is reset
+//                                                      when its slot is taken again; a free-slot stack
+//                                                      that never checks for room)
+//   create and destroy with 2 components   78-80      75-78
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"

@@ -10,6 +10,23 @@
 // Frames are measured once the wave has settled: the pools and filters grow while ever more
 // enemies reach the wall for the first time, and that is not the steady state. A measured frame
 // that allocates fails the benchmark.
+//
+// In this steady state nearly no arrow flies (about 0.02 on average) and nobody stands in a damage
+// zone: the hero rarely finds a shot among enemies crowding the wall.
+//
+// Profile of the 300 case (perf, self time, whole run), before and after the phase lists (a
+// behaviour whose update is the no-op one leaves that phase for good), the animator's conditions
+// reading the bound controller once per step, and the pair filter reading a cached layer row:
+//   before: collideTTpersistentStack 6.0%, CallUpdate 5.8%, CallLateUpdate 5.1%, Poll 4.2%,
+//           ConditionsHold 4.0%, needBroadphaseCollision 3.8%, Step 3.5%, ResolveObject 3.5%,
+//           CallFixedUpdate 3.5%, ContactTracker::Scan 3.3%, PoseOf 2.9%, ShapesOverlap 2.5%
+//   after:  Poll 8.8%, collideTTpersistentStack 6.1%, Step 5.4%, ConditionsHold 4.7%,
+//           needBroadphaseCollision 4.0%, PoseOf 3.4%, ContactTracker::Scan 3.3%, ShapesOverlap 2.7%,
+//           ResolveObject 2.5%, __dynamic_cast 2.3% (the three update phases are gone from the top)
+// Frame times on a machine under a load of about 25 are too noisy to compare (the same binary
+// ranges over 2× from run to run); CPU time per enemy, one run: 2.4 µs at 100, 3.6 at 300, 6.1 at
+// 1,000. The growth most likely comes from the crowd at the wall (broadphase pairs, trigger
+// overlaps); it was not measured apart.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

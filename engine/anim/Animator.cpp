@@ -240,10 +240,10 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
 
 // --- the step ---
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+bool Animator::ConditionsHold(const AnimatorController& controller, const AnimatorTransition& transition) const {
   for (const AnimatorCondition& c : transition.Conditions) {
     const ParameterValue& p = _parameters[static_cast<std::size_t>(c.ParameterIndex)];
-    const AnimatorParameterType type = BoundController()->Parameters[static_cast<std::size_t>(c.ParameterIndex)].Type;
+    const AnimatorParameterType type = controller.Parameters[static_cast<std::size_t>(c.ParameterIndex)].Type;
     const float value = type == AnimatorParameterType::Float ? p.Float : static_cast<float>(p.Int);
     bool holds = false;
     switch (c.Mode) {
@@ -265,26 +265,27 @@ float Animator::StateSpeed(const AnimatorState& state) const {
   return state.Speed * multiplier * _speed;
 }
 
-const AnimatorTransition* Animator::TransitionNow(const AnimatorLayer& layer, const LayerState& at) const {
+const AnimatorTransition* Animator::TransitionNow(const AnimatorController& controller, const AnimatorLayer& layer,
+                                                  const LayerState& at) const {
   for (const AnimatorTransition& t : layer.AnyStateTransitions) {
     if (t.ToIndex == at.State && !t.CanTransitionToSelf) continue;
-    if (ConditionsHold(t)) return &t;
+    if (ConditionsHold(controller, t)) return &t;
   }
   const AnimatorState& state = layer.States[static_cast<std::size_t>(at.State)];
   for (const AnimatorTransition& t : state.Transitions) {
     if (t.HasExitTime && !ExitReached(at.Time, t.ExitTime, state.Loop)) continue;
-    if (ConditionsHold(t)) return &t;
+    if (ConditionsHold(controller, t)) return &t;
   }
   return nullptr;
 }
 
-const AnimatorTransition* Animator::ExitCrossing(const AnimatorState& state, double from, double to,
-                                                 double& at) const {
+const AnimatorTransition* Animator::ExitCrossing(const AnimatorController& controller, const AnimatorState& state,
+                                                 double from, double to, double& at) const {
   const AnimatorTransition* earliest = nullptr;
   for (const AnimatorTransition& t : state.Transitions) {
     if (!t.HasExitTime) continue;
     const double point = ExitPoint(from, to, t.ExitTime, state.Loop);
-    if (point < 0.0 || (earliest != nullptr && point >= at) || !ConditionsHold(t)) continue;
+    if (point < 0.0 || (earliest != nullptr && point >= at) || !ConditionsHold(controller, t)) continue;
     earliest = &t;
     at = point;
   }
@@ -311,7 +312,7 @@ void Animator::Advance(float seconds) {
 bool Animator::AdvanceLayer(const AnimatorController& controller, std::size_t layer, double seconds) {
   const AnimatorLayer& definition = controller.Layers[layer];
   // A condition set since the last step (a trigger from Update) moves the state before time does.
-  if (const AnimatorTransition* now = TransitionNow(definition, _layers[layer])) Enter(_layers[layer], *now);
+  if (const AnimatorTransition* now = TransitionNow(controller, definition, _layers[layer])) Enter(_layers[layer], *now);
 
   double remaining = seconds;
   for (int hop = 0; hop < MaxTransitionsPerStep && remaining > 0.0; ++hop) {
@@ -320,7 +321,7 @@ bool Animator::AdvanceLayer(const AnimatorController& controller, std::size_t la
     if (!(rate > 0.0)) return true;  // a stopped state keeps still; reversed play is not supported
     const double from = _layers[layer].Time;
     double end = from + remaining * rate;
-    const AnimatorTransition* exit = ExitCrossing(state, from, end, end);
+    const AnimatorTransition* exit = ExitCrossing(controller, state, from, end, end);
     if (!FireEvents(state, from, end, _layers[layer].AtStart)) return false;
     _layers[layer].Time = end;
     _layers[layer].AtStart = false;

@@ -120,10 +120,13 @@ class Animator : public CloneComponent<Animator, Behaviour> {
   const ParameterValue* Readable(int id, AnimatorParameterType type, float& fallback) const;
   void Warn(int id, std::string_view name, std::string_view problem);
 
-  bool ConditionsHold(const AnimatorTransition& transition) const;
+  // The bound controller is passed down: resolving it per condition cost more than the test.
+  bool ConditionsHold(const AnimatorController& controller, const AnimatorTransition& transition) const;
   float StateSpeed(const AnimatorState& state) const;
-  const AnimatorTransition* TransitionNow(const AnimatorLayer& layer, const LayerState& at) const;
-  const AnimatorTransition* ExitCrossing(const AnimatorState& state, double from, double to, double& at) const;
+  const AnimatorTransition* TransitionNow(const AnimatorController& controller, const AnimatorLayer& layer,
+                                         const LayerState& at) const;
+  const AnimatorTransition* ExitCrossing(const AnimatorController& controller, const AnimatorState& state,
+                                         double from, double to, double& at) const;
   void Enter(LayerState& at, const AnimatorTransition& transition);
   // False when an event handler changed this animator's state (or removed it): stop stepping.
   bool AdvanceLayer(const AnimatorController& controller, std::size_t layer, double seconds);

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+void Behaviour::FixedUpdate() { SceneRuntime::Idle(*this, SceneRuntime::FixedPhase); }
+void Behaviour::Update() { SceneRuntime::Idle(*this, SceneRuntime::UpdatePhase); }
+void Behaviour::LateUpdate() { SceneRuntime::Idle(*this, SceneRuntime::LatePhase); }
+
 Behaviour::~Behaviour() {
   if (SceneRuntime* runtime = SceneRuntime::Current()) runtime->Forget(*this);
 }

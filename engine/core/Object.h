@@ -114,9 +114,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // Most behaviours leave these three alone: the first call of one of these no-op versions takes
+  // the behaviour off that phase's list for good, so a crowd of them costs nothing per frame. An
+  // override therefore must not call them.
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -138,7 +141,10 @@ class Behaviour : public Component {
   bool _enabledCalled = false;
   bool _destroyCalled = false;
   static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
-  std::size_t _runIndex = NotListed;  // position in the runtime's list of enabled behaviours
+  static constexpr int PhaseCount = 3;  // fixed update, update, late update
+  bool _listed = false;                 // on the runtime's phase lists (enabled)
+  unsigned char _idlePhases = 0;        // bit per phase whose callback is the no-op one
+  std::size_t _runIndex[PhaseCount] = {NotListed, NotListed, NotListed};  // position per phase list
 };
 
 // CRTP helper: `class Foo : public CloneComponent<Foo, Behaviour>` gets Clone() by copy.

@@ -213,26 +213,50 @@ void SceneRuntime::Unlink(GameObject& object) {
 }
 
 void SceneRuntime::List(Behaviour& b) {
-  b._runIndex = _enabled.size();
-  _enabled.push_back(&b);
+  if (!b._listed) ++_enabledCount;
+  b._listed = true;
+  for (int phase = 0; phase < Behaviour::PhaseCount; ++phase) {
+    b._runIndex[phase] = Behaviour::NotListed;
+    if ((b._idlePhases & (1U << phase)) != 0) continue;
+    std::vector<Behaviour*>& members = _phases[phase].Members;
+    b._runIndex[phase] = members.size();
+    members.push_back(&b);
+  }
 }
 
 void SceneRuntime::Unlist(Behaviour& b) {
-  if (b._runIndex == Behaviour::NotListed) return;
-  _enabled[b._runIndex] = nullptr;
-  b._runIndex = Behaviour::NotListed;
-  _holes = true;
+  if (!b._listed) return;
+  b._listed = false;
+  --_enabledCount;
+  for (int phase = 0; phase < Behaviour::PhaseCount; ++phase) {
+    if (b._runIndex[phase] == Behaviour::NotListed) continue;
+    _phases[phase].Members[b._runIndex[phase]] = nullptr;
+    _phases[phase].Holes = true;
+    b._runIndex[phase] = Behaviour::NotListed;
+  }
 }
 
-void SceneRuntime::Compact() {
-  std::size_t out = 0;
-  for (Behaviour* b : _enabled) {
-    if (b == nullptr) continue;
-    b->_runIndex = out;
-    _enabled[out++] = b;
+void SceneRuntime::Idle(Behaviour& b, int phase) {
+  b._idlePhases = static_cast<unsigned char>(b._idlePhases | (1U << phase));
+  if (b._runIndex[phase] == Behaviour::NotListed || g_current == nullptr ||
+      b._runIndex[phase] >= g_current->_phases[phase].Members.size()) {
+    return;
   }
-  _enabled.resize(out);
-  _holes = false;
+  g_current->_phases[phase].Members[b._runIndex[phase]] = nullptr;
+  g_current->_phases[phase].Holes = true;
+  b._runIndex[phase] = Behaviour::NotListed;
+}
+
+void SceneRuntime::Compact(int phase) {
+  PhaseList& list = _phases[phase];
+  std::size_t out = 0;
+  for (Behaviour* b : list.Members) {
+    if (b == nullptr) continue;
+    b->_runIndex[phase] = out;
+    list.Members[out++] = b;
+  }
+  list.Members.resize(out);
+  list.Holes = false;
 }
 
 void SceneRuntime::RunStarts() {
@@ -247,23 +271,21 @@ void SceneRuntime::RunStarts() {
 }
 
 template <class Fn>
-void SceneRuntime::ForEachStarted(Fn&& fn) {
-  if (_iterating == 0 && _holes) Compact();
+void SceneRuntime::ForEachStarted(int phase, Fn&& fn) {
+  if (_iterating == 0 && _phases[phase].Holes) Compact(phase);
   IterationScope scope(_iterating);
-  // Behaviours enabled during the pass sit past `count`: the next phase calls them.
-  const std::size_t count = _enabled.size();
+  // Behaviours enabled during the pass sit past `count`: the next phase calls them. By index, as
+  // a callback may enable others and so grow the list.
+  const std::vector<Behaviour*>& members = _phases[phase].Members;
+  const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = _enabled[i];
+    Behaviour* b = members[i];
     if (b != nullptr && b->_started) fn(*b);
   }
 }
 
-void SceneRuntime::CallFixedUpdate() { ForEachStarted([](Behaviour& b) { b.FixedUpdate(); }); }
-void SceneRuntime::CallUpdate() { ForEachStarted([](Behaviour& b) { b.Update(); }); }
-void SceneRuntime::CallLateUpdate() { ForEachStarted([](Behaviour& b) { b.LateUpdate(); }); }
-
-std::size_t SceneRuntime::EnabledCount() const {
-  return static_cast<std::size_t>(std::count_if(_enabled.begin(), _enabled.end(), [](const Behaviour* b) { return b != nullptr; }));
-}
+void SceneRuntime::CallFixedUpdate() { ForEachStarted(FixedPhase, [](Behaviour& b) { b.FixedUpdate(); }); }
+void SceneRuntime::CallUpdate() { ForEachStarted(UpdatePhase, [](Behaviour& b) { b.Update(); }); }
+void SceneRuntime::CallLateUpdate() { ForEachStarted(LatePhase, [](Behaviour& b) { b.LateUpdate(); }); }
 
 }  // namespace Engine

@@ -62,7 +62,12 @@ class SceneRuntime {
 
   RoutineScheduler& Routines() { return _routines; }
   DelayedCalls& Invokes() { return _invokes; }
-  std::size_t EnabledCount() const;
+  std::size_t EnabledCount() const { return _enabledCount; }
+  static constexpr int FixedPhase = 0;
+  static constexpr int UpdatePhase = 1;
+  static constexpr int LatePhase = 2;
+  // The behaviour's callback for this phase is the no-op one: it leaves that phase's list.
+  static void Idle(Behaviour& behaviour, int phase);
 
  private:
   static void DestroyGameObject(GameObject& object);
@@ -70,12 +75,18 @@ class SceneRuntime {
   static void Collect(GameObject& root, std::vector<ObjectId>& out);
   void List(Behaviour& behaviour);
   void Unlist(Behaviour& behaviour);
+  // One list per phase of the enabled behaviours, in the order they were enabled, less those
+  // known to do nothing in that phase.
+  struct PhaseList {
+    std::vector<Behaviour*> Members;
+    bool Holes = false;
+  };
   template <class Fn>
-  void ForEachStarted(Fn&& fn);
-  void Compact();
+  void ForEachStarted(int phase, Fn&& fn);
+  void Compact(int phase);
 
-  std::vector<Behaviour*> _enabled;  // enabled behaviours in the order they were enabled
-  bool _holes = false;
+  PhaseList _phases[3];  // by phase, FixedPhase to LatePhase
+  std::size_t _enabledCount = 0;
   int _iterating = 0;
   std::vector<ObjectId> _pendingStart;
   std::vector<ObjectId> _pendingDestroy;

@@ -107,11 +107,6 @@ void Filter::EnterGrowing(Entity e) {
 void Filter::LeaveAll() {
   assert(_passes == 0);
   if (_activitySink != nullptr && !_members.empty()) *_activitySink = true;
-  for (const Entity e : _members) {
-    if (e != NullEntity) {
-      _positions[static_cast<std::size_t>(e)] = -1;
-    }
-  }
   _members.clear();
   _holes = 0;
 }

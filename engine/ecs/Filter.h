@@ -105,8 +105,13 @@ class Filter {
     }
     return true;
   }
+  // A position is trusted only where the member list agrees, so leaving never needs to clear it.
   bool Contains(Entity e) const {
-    return e >= 0 && static_cast<std::size_t>(e) < _positions.size() && _positions[e] >= 0;
+    if (e < 0 || static_cast<std::size_t>(e) >= _positions.size()) {
+      return false;
+    }
+    const auto position = static_cast<std::size_t>(static_cast<unsigned>(_positions[e]));
+    return position < _members.size() && _members[position] == e;
   }
   void Enter(Entity e);
   void Leave(Entity e);  // no-op for an entity that is not a member
@@ -126,7 +131,8 @@ class Filter {
   std::vector<IPool*> _exclude;
   // Compaction is invisible from outside (same members, same order), hence const and mutable.
   mutable std::vector<Entity> _members;  // entry order; NullEntity marks a hole
-  mutable std::vector<int> _positions;   // entity -> index in _members, -1 when not a member
+  // entity -> index in _members; stale (or -1) for an entity that is not a member
+  mutable std::vector<int> _positions;
   mutable int _holes = 0;
   mutable int _passes = 0;  // live iterators
 };
@@ -148,9 +154,7 @@ inline void Filter::Leave(Entity e) {
     return;
   }
   if (_activitySink != nullptr) *_activitySink = true;
-  const auto index = static_cast<std::size_t>(e);
-  const auto position = static_cast<std::size_t>(_positions[index]);
-  _positions[index] = -1;
+  const auto position = static_cast<std::size_t>(_positions[static_cast<std::size_t>(e)]);
   if (_passes == 0 && position + 1 == _members.size()) {
     _members.pop_back();
     return;

@@ -2,7 +2,9 @@
 // in fixed-size pages, so a reference to one stays valid while other entities come and go.
 // When a component leaves its entity it is reset for reuse: by the type's own
 // `static void AutoReset(T&)` if it has one (which may keep buffers or release engine objects),
-// otherwise by assigning T{}.
+// otherwise by assigning T{}. A plain-data type without a hook is reset when its slot is taken
+// again instead: nothing can tell the difference, and the removal of a one-frame signal by the
+// thousand then need not touch the components at all.
 #pragma once
 
 #include <algorithm>
@@ -34,7 +36,7 @@ class Pool final : public IPool {
     if (Has(e)) {
       return At(SlotOf(e));
     }
-    return At(Attach(e));
+    return Taken(Attach(e));
   }
   T& Get(Entity e) {
     assert(Has(e) && "the entity does not have this component");
@@ -44,7 +46,7 @@ class Pool final : public IPool {
     assert(Has(e) && "the entity does not have this component");
     return At(SlotOf(e));
   }
-  T& GetOrAdd(Entity e) { return Has(e) ? At(SlotOf(e)) : At(Attach(e)); }
+  T& GetOrAdd(Entity e) { return Has(e) ? At(SlotOf(e)) : Taken(Attach(e)); }
 
  private:
   // About 16 KiB per page, a power of two so that a slot splits with a shift and a mask.
@@ -52,6 +54,16 @@ class Pool final : public IPool {
       std::bit_floor(std::max<std::size_t>(16, 16384 / sizeof(T)));
   static constexpr int kPageShift = std::countr_zero(kPageSize);
   static constexpr bool kTag = std::is_empty_v<T>;
+  static constexpr bool kResetWhenTaken = !kTag && !AutoResettable<T> && std::is_trivially_copyable_v<T> &&
+                                          std::is_trivially_destructible_v<T>;
+
+  T& Taken(int slot) {
+    T& component = At(slot);
+    if constexpr (kResetWhenTaken) {
+      component = T{};
+    }
+    return component;
+  }
 
   T& At(int slot) {
     if constexpr (kTag) {
@@ -72,16 +84,15 @@ class Pool final : public IPool {
   }
 
   void ResetSlot(int slot) override {
-    T& component = At(slot);
     if constexpr (AutoResettable<T>) {
-      T::AutoReset(component);
-    } else if constexpr (!kTag) {
-      component = T{};
+      T::AutoReset(At(slot));
+    } else if constexpr (!kTag && !kResetWhenTaken) {
+      At(slot) = T{};
     }
   }
 
   void ResetSlots(std::span<const int> slots) override {
-    if constexpr (!kTag) {
+    if constexpr (!kTag && !kResetWhenTaken) {
       for (const int slot : slots) {
         ResetSlot(slot);
       }

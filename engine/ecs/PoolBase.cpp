@@ -20,36 +20,47 @@ IPool::IPool(World& world, int typeIndex, bool resetHook)
 
 IPool::~IPool() = default;
 
-int IPool::Attach(Entity e) {
-  assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
+int IPool::NewSlotFor(Entity e) {
   const auto index = static_cast<std::size_t>(e);
   if (index >= _sparse.size()) {
     _sparse.resize(
         std::max({index + 1, _sparse.size() * 2, _world.GetIndexCount() * 2, std::size_t{64}}), -1);
   }
+  if (_freeCount > 0) {
+    return _freeSlots[--_freeCount];
+  }
+  const int slot = _slotCount++;
+  // Room for every slot to be free at once, taken now rather than in a later removal.
+  if (_freeSlots.size() < static_cast<std::size_t>(_slotCount)) {
+    _freeSlots.resize(std::max(_freeSlots.size() * 2, std::size_t{64}));
+  }
+  OnNewSlot(slot);
+  return slot;
+}
+
+int IPool::Attach(Entity e) {
+  assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
+  const auto index = static_cast<std::size_t>(e);
   int slot;
-  if (_freeSlots.empty()) {
-    slot = _slotCount++;
-    // Room for every slot to be free at once, taken now rather than in a later removal.
-    if (_freeSlots.capacity() < static_cast<std::size_t>(_slotCount)) {
-      _freeSlots.reserve(std::max(_freeSlots.capacity() * 2, std::size_t{64}));
-    }
-    OnNewSlot(slot);
+  if (index < _sparse.size() && _freeCount > 0) [[likely]] {
+    slot = _freeSlots[--_freeCount];
   } else {
-    slot = _freeSlots.back();
-    _freeSlots.pop_back();
+    slot = NewSlotFor(e);
   }
   _sparse[index] = slot;
   ++_count;
   _world.OnComponentAdded(e);
 
-  for (Filter* filter : _includedBy) {
-    if (filter->MatchesBesides(e, this)) {
-      filter->Enter(e);
+  // Local copies: the compiler cannot tell that entering a filter leaves these lists alone.
+  Filter* const* filter = _includedBy.data();
+  Filter* const* const included = filter + _includedBy.size();
+  for (; filter != included; ++filter) {
+    if ((*filter)->MatchesBesides(e, this)) {
+      (*filter)->Enter(e);
     }
   }
-  for (Filter* filter : _excludedBy) {
-    filter->Leave(e);
+  for (Filter* excluding : _excludedBy) {
+    excluding->Leave(e);
   }
   return slot;
 }
@@ -75,7 +86,7 @@ void IPool::Del(Entity e) {
 
   const int gen = _world.GetEntityGen(e);
   ResetSlot(slot);
-  _freeSlots.push_back(slot);
+  _freeSlots[_freeCount++] = slot;
   _world.FreeIfEmpty(e, gen);
 }
 
@@ -94,26 +105,33 @@ void IPool::DelAll(const Filter& holders) {
     }
     return;
   }
-  const std::size_t firstFreed = _freeSlots.size();
+  const std::size_t firstFreed = _freeCount;
+  int* const freeSlots = _freeSlots.data();
+  std::size_t freeCount = _freeCount;
+  int* const sparse = _sparse.data();
+  const bool excluded = !_excludedBy.empty();
   for (const Entity e : holders._members) {
     if (e == NullEntity) {
       continue;
     }
     const auto index = static_cast<std::size_t>(e);
-    _freeSlots.push_back(_sparse[index]);
-    _sparse[index] = -1;
-    for (Filter* filter : _excludedBy) {
-      if (filter->MatchesBesides(e, this)) {
-        filter->Enter(e);
+    freeSlots[freeCount++] = sparse[index];
+    sparse[index] = -1;
+    if (excluded) {
+      for (Filter* filter : _excludedBy) {
+        if (filter->MatchesBesides(e, this)) {
+          filter->Enter(e);
+        }
       }
     }
     _world.OnComponentRemovedUnwatched(e);
   }
+  _freeCount = freeCount;
   _count = 0;
   for (Filter* filter : _includedBy) {
     filter->LeaveAll();
   }
-  ResetSlots(std::span<const int>(_freeSlots).subspan(firstFreed));
+  ResetSlots(std::span<const int>(_freeSlots).subspan(firstFreed, _freeCount - firstFreed));
 }
 
 }  // namespace Engine::Ecs

@@ -42,6 +42,8 @@ class IPool {
 
   // Gives e a slot, counts the component on the entity and updates the filters; returns the slot.
   int Attach(Entity e);
+  // Attach's rare path: the entity table or the slots must grow first.
+  int NewSlotFor(Entity e);
   int SlotOf(Entity e) const { return _sparse[e]; }
 
   // A slot index used for the first time: the storage behind it must exist afterwards.
@@ -59,7 +61,10 @@ class IPool {
   const bool _resetHook;
   std::vector<int> _sparse;       // entity -> slot, -1 when absent
   int _count = 0;  // holders
+  // A stack of free slots, sized for every slot to be free at once so that pushing never checks
+  // for room: the first _freeCount entries are in use.
   std::vector<int> _freeSlots;
+  std::size_t _freeCount = 0;
   int _slotCount = 0;
   std::vector<Filter*> _includedBy;  // filters that require this component
   std::vector<Filter*> _excludedBy;  // filters that reject it

@@ -17,8 +17,8 @@ constexpr int AllFilter = btBroadphaseProxy::AllFilter;
 
 // The contact rules of the header of PhysicsWorld, for one pair.
 bool CanTouch(const ColliderEntry& a, const ColliderEntry& b) {
+  if ((a.CollidesWith & (std::uint32_t{1} << static_cast<unsigned>(b.Layer))) == 0) return false;
   if (a.Body != nullptr && a.Body == b.Body) return false;
-  if ((Detail::CollisionRow(a.Layer) & (std::uint32_t{1} << static_cast<unsigned>(b.Layer))) == 0) return false;
   if (a.Trigger || b.Trigger) return a.Body != nullptr || b.Body != nullptr;
   return IsSimulated(a) || IsSimulated(b);
 }
@@ -309,6 +309,7 @@ void BulletScene::Build(ColliderEntry& entry) {
   entry.Shape = collider.GetShape();
   entry.Scale = pose.Scale;
   entry.Layer = object.GetLayer();
+  entry.CollidesWith = Detail::CollisionRow(entry.Layer);
   entry.Trigger = collider.IsTrigger();
   entry.Position = entry.NowPosition = pose.Position + pose.Rotation * (entry.Shape.Center * pose.Scale);
   entry.Rotation = entry.NowRotation = pose.Rotation;

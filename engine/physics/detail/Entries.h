@@ -34,6 +34,9 @@ struct ColliderEntry {
   bool Dirty = false;          // listed to be bound and built again before the next step
   bool Trigger = false;
   int Layer = 0;
+  // The layer matrix's row for Layer as last built (a change of the matrix rebuilds every entry):
+  // the broadphase asks about every pair of overlapping boxes, so this is read, not looked up.
+  std::uint32_t CollidesWith = 0;
   ColliderShape Shape;         // as last built
   glm::vec3 Scale{1.0f};       // lossy scale as last built
   // The collider's world pose as Bullet has it, and as the transform says now.

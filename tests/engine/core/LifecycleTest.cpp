@@ -192,6 +192,43 @@ TEST_F(Lifecycle, SceneBuilderObjectsWakeInHierarchyOrderAfterTheBuild) {
   Engine::SceneManager::ClearRegisteredScenes();
 }
 
+// Behaviours that do nothing in a phase drop out of it; those that act keep the order in which
+// they were enabled, through switching off and on, and a callback inherited from a base runs.
+class LateOnly : public Engine::CloneComponent<LateOnly> {
+ public:
+  Journal* Out = nullptr;
+  std::string Label;
+  void LateUpdate() override { Out->push_back(Label + ".LateUpdate"); }
+};
+class LateByInheritance : public Engine::CloneComponent<LateByInheritance, LateOnly> {};
+class Quiet : public Engine::CloneComponent<Quiet> {};
+
+TEST_F(Lifecycle, PhasesCallOnlyTheBehavioursThatActInThemInEnableOrder) {
+  GameObject& go = Active().CreateRoot("go");
+  go.AddComponent<Quiet>();
+  auto& late = go.AddComponent<LateOnly>();
+  late.Out = &j;
+  late.Label = "late";
+  Probe& probe = AddProbe(go, j, "p");
+  auto& quiet = go.AddComponent<Quiet>();
+  auto& inherited = go.AddComponent<LateByInheritance>();
+  inherited.Out = &j;
+  inherited.Label = "inherited";
+  j.clear();
+  Frames(2);
+  EXPECT_THAT(j, ElementsAre("p.Start", "p.Update", "late.LateUpdate", "p.LateUpdate", "inherited.LateUpdate",
+                             "p.Update", "late.LateUpdate", "p.LateUpdate", "inherited.LateUpdate"));
+
+  j.clear();
+  late.SetEnabled(false);
+  late.SetEnabled(true);  // now the last one enabled
+  quiet.SetEnabled(false);
+  quiet.SetEnabled(true);
+  Frames(1);
+  EXPECT_THAT(j, ElementsAre("p.Update", "p.LateUpdate", "inherited.LateUpdate", "late.LateUpdate"));
+  EXPECT_TRUE(probe.IsActiveAndEnabled());
+}
+
 TEST(RuntimeLifetime, LeftoverObjectsAreDestroyedAndStateResets) {
   Engine::Log::SetConsoleEnabled(false);
   Journal j;

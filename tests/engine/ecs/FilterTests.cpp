@@ -116,6 +116,27 @@ TEST_F(EcsFilter, KeepsEntryOrderAcrossRemovalsAndReentry) {
   }
 }
 
+// An entity keeps no claim on the place it left, whether it left alone or in a bulk removal: a
+// newcomer in that place stays when the old one is told again that it is out.
+TEST_F(EcsFilter, ALeaverTakesNothingFromItsOldPlace) {
+  const Entity first = MakeAB();
+  world.GetPool<B>().Del(first);
+  const Entity second = MakeAB();
+  world.GetPool<C>().Add(first);  // excluded: the filter hears that first is out once more
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{second}));
+
+  auto& bs = world.GetPool<B>();
+  bs.DelAll(world.Filter<B>().End());
+  EXPECT_EQ(ab.GetEntitiesCount(), 0);
+  const Entity third = Make(true, false, false);
+  bs.Add(third);
+  world.GetPool<C>().Del(first);
+  world.GetPool<C>().Add(second);
+  world.GetPool<C>().Add(first);
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{third}));
+  EXPECT_EQ(ab.GetEntitiesCount(), 1);
+}
+
 TEST_F(EcsFilter, PassSkipsLeaversAndDoesNotVisitNewcomers) {
   std::vector<Entity> e;
   for (int i = 0; i < 6; ++i) {

@@ -79,6 +79,38 @@ TEST(EcsPool, WithoutAHookALeavingComponentIsResetToItsDefaults) {
   EXPECT_TRUE(again.Path.empty());
 }
 
+// Plain data comes back to its defaults in a reused slot however it left: alone, with its
+// entity, or in a bulk removal.
+struct Hit {
+  int Damage = 3;
+  float Force = 0.5F;
+};
+
+TEST(EcsPool, PlainDataInAReusedSlotStartsFromItsDefaults) {
+  World world;
+  auto& hits = world.GetPool<Hit>();
+  Filter& holders = world.Filter<Hit>().End();
+  const std::function<void(Entity)> ways[] = {
+      [&](Entity e) { hits.Del(e); },
+      [&](Entity e) { world.DelEntity(e); },
+      [&](Entity) { hits.DelAll(holders); },
+  };
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    const Entity e = world.NewEntity();
+    world.GetPool<Tag>().Add(e);
+    hits.Add(e) = {40, 9.0F};
+    ways[way](e);
+    const Entity next = world.NewEntity();
+    const Hit& again = hits.Add(next);
+    EXPECT_EQ(again.Damage, 3);
+    EXPECT_EQ(again.Force, 0.5F);
+    EXPECT_EQ(hits.GetOrAdd(next).Damage, 3);
+    world.DelEntity(next);
+    world.DelEntity(e);
+  }
+}
+
 // A hook that keeps its buffer: the next holder of the slot receives the capacity, not T{}.
 struct Waypoints {
   std::vector<int> Points;
