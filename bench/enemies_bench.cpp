@@ -63,7 +63,7 @@ namespace fs = std::filesystem;
 using namespace HeavyWaveSetup;
 
 // Frames without an allocation that count as settled, and the most frames to wait for them.
-constexpr int SettledFrames = 600;
+constexpr int SettledFrames = 1200;
 constexpr int SettleLimit = 9000;
 
 using Modules::QX::Data::PlayerUpgradeType;

@@ -27,8 +27,6 @@ void Remove(Engine::Ecs::Systems& endFrame) {
   endFrame.DelHere<T>();
 }
 
-constexpr void (*Later)(Engine::Ecs::Systems&) = nullptr;
-
 constexpr OneFrameRow kOneFrameList[] = {
     { 1, "StateEnter",                    Remove<States::StateEnter>},
     { 2, "DestroySignal",                 Remove<DestroySignal>},

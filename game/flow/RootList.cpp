@@ -1,6 +1,5 @@
 // The root list of the game group, position by position. Each row names the system at its
-// place, how it is built ("Later" while it does not exist yet: the row builds nothing) and what
-// its constructor takes. Filling a row is the only edit a new system needs here.
+// place, how it is built and what its constructor takes.
 #include "game/flow/RootList.h"
 
 #include <iterator>
@@ -210,8 +209,6 @@ constexpr RootFactory Build() {
   static_assert(std::is_base_of_v<ISystem, T>);
   return RootFactory{&Construct<T>, ConstructorArgumentOf<T>()};
 }
-
-constexpr RootFactory Later{};
 
 constexpr RootArgument Seconds(float seconds) { return RootArgument{RootArgumentKind::Number, seconds}; }
 constexpr RootArgument kJoystickConfig{RootArgumentKind::JoystickConfig};

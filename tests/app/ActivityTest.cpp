@@ -72,12 +72,7 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
-    {26, "heals on a Heal pick; the bot's picks in these sessions never take a Heal card"},
-    {27, "pays out a Money pick; the bot's picks in these sessions never take a Money card"},
     {51, "fires only while the Cannon upgrade is owned, and the bot's picks in these sessions never take it"},
-    {54, "shoots only while the drones are owned, and the bot's picks in these sessions never take the Drone card"},
-    {55, "flies the drones only while they are owned, and the bot's picks in these sessions never take the Drone card"},
-    {56, "nothing sends it a showcase request until the allies are built"},
     {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
@@ -85,17 +80,20 @@ const Exception kExceptions[] = {
     {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
     {103, "bursts a cannon ball that has ended; the bot takes the Cannon card only late in a session, and no "
           "ball it fires ends before the session stops"},
-    {108, "no enemy blow meets the hero's shield in these sessions: with the allies among the cards the bot's "
-          "seeded picks no longer take the Shield in time"},
+    {104, "nothing in the game shows the boost panel, so no air strike is bought"},
+    // The hero holds every level these sessions play, even standing still from world 5's last
+    // checkpoint: no hero dies and no round is lost, and a checkpoint's results screen comes only
+    // after such a loss or three won rounds. Scenario tests on the shipped levels cover those paths.
+    {105, "no hero dies in these sessions, so no revive is taken"},
     {110, "no enemy's blow lands on a knight in these sessions: the walkers the knights take fall to the knights "
           "and the hero first, or head for a ladder and never turn on them"},
-    {104, "nothing in the game shows the boost panel, so no air strike is bought"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {112, "raises knights only while the Necromancy upgrade is owned; the bot's picks in these sessions never take it"},
     {118, "the talents walk-through starts from the lobby hint's own button; the bot reaches the talents through "
           "the lobby's talents button"},
     {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
     {122, "only the world bosses carry BossTag, on each world's last level"},
+    {127, "no hero dies in these sessions"},
     {130, "no knight dies in these sessions: none is struck (see 110), meets a rolling snowball or strikes a boss"},
     {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
           "rank these stores do not hold"},

@@ -72,6 +72,8 @@ class Barrels : public FieldItems {
     // The play screen's experience bar names the experience tuning.
     std::ofstream(_root / "config/player_experience.json")
         << R"({"kind": "asset", "type": "Modules.QX.Data.PlayerExperienceConfig", "fields": {"ExpToEachLevel": [10]}})";
+    // The play screen's boost panel names the video tuning.
+    for (const char* file : {"config/ads.json", "templates/coin.json"}) fs::copy_file(source / file, _root / file);
     std::ofstream(_root / "templates/wall.json") << WallTemplate();
     Modules::QX::RegisterGameTypes();
     _content = std::make_unique<Engine::Content::Loader>(_root);

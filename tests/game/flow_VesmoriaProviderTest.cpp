@@ -129,17 +129,14 @@ TEST_F(RootProvider, BuildsTheGameGroupBindsTheRunStateAndInjectsTheSharedObject
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->GetName(), "LFGame");
   std::vector<int> built;
-  int notBuilt = 0;
   for (const Flow::RootRow& row : Flow::RootList()) {
     if (row.Factory.Built()) built.push_back(row.Position);
-    else if (notBuilt == 0) notBuilt = row.Position;
   }
-  EXPECT_EQ(game->Positions(), built) << "the built rows, in list order";
+  EXPECT_EQ(built.size(), Flow::RootList().size()) << "every row of the list builds its system";
+  EXPECT_EQ(game->Positions(), built) << "the rows, in list order";
   EXPECT_EQ(game->GetAllSystems().size(), built.size());
   EXPECT_NE(dynamic_cast<Flow::GameInit*>(game->SystemAt(5)), nullptr);
   EXPECT_NE(dynamic_cast<Flow::PandorelAnalyticsEventDispatcher*>(game->SystemAt(142)), nullptr);
-  ASSERT_NE(notBuilt, 0);
-  EXPECT_EQ(game->SystemAt(notBuilt), nullptr) << "a row not built yet constructs nothing";
   EXPECT_TRUE(mainSystems.GetAllSystems().empty());
   EXPECT_FALSE(endFrame.GetAllSystems().empty()) << "the one-frame removals go on the caller's end frame";
 

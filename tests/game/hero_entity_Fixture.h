@@ -68,10 +68,16 @@ class HeroWorld : public FlowTests::FlowServices {
     // One folder per process: ctest runs the cases of this suite side by side.
     std::string pattern = (fs::temp_directory_path() / "lf-hero-life-XXXXXX").string();
     _root = mkdtemp(pattern.data());
-    for (const char* file : {"templates/hero.json", "anim/hero.json"}) {
+    // The hero's blade ring reads the upgrade tuning, which names the burning ring's and the
+    // knight's templates, and the knight reads the allies' tuning.
+    for (const char* file : {"templates/hero.json", "anim/hero.json", "config/player_bonuses.json",
+                             "config/player_assistants.json", "templates/fire_ring.json"}) {
       fs::create_directories((_root / file).parent_path());
       fs::copy_file(source / file, _root / file);
     }
+    fs::copy(source / "templates/allies", _root / "templates/allies", fs::copy_options::recursive);
+    fs::copy(source / "anim", _root / "anim", fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(source / "materials", _root / "materials", fs::copy_options::recursive);
     fs::create_directories(_root / "config");
     std::ofstream(_root / "config/player_heroes.json") << HeroesAsset();
     Modules::QX::RegisterGameTypes();
