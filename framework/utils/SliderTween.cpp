@@ -1,6 +1,9 @@
 // The bar tween.
 #include "framework/utils/SliderTween.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Scheduler.h"
 #include "engine/ui/RectTransform.h"  // Slider.h reads its fill rect inline
@@ -17,6 +20,15 @@ void TweenSliderValue(Engine::UI::Slider& bar, float value, float seconds, Engin
       .SetEase(ease)
       .SetTarget(&bar)
       .SetLink([link] { return static_cast<bool>(link); });
+}
+
+float ShowHealthOnBar(Engine::UI::Slider* bar, float hp, float seconds, Engine::Tween::Ease ease) {
+  if (bar == nullptr) return hp;
+  const float max = bar->GetMaxValue();
+  const float shown = std::min(hp, max);
+  TweenSliderValue(*bar, shown, seconds, ease);
+  if (Engine::GameObject* object = bar->GetGameObject()) object->SetActive(shown < max);
+  return shown;
 }
 
 }  // namespace Modules::Utils

@@ -1,11 +1,6 @@
 // The enemy's health: clamped to the bar's maximum from above only, the bar easing to the new
 // value and shown only while the enemy is hurt.
-#include <algorithm>
-
-#include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/RectTransform.h"  // Slider.h reads its fill rect inline
-#include "engine/ui/Slider.h"
 #include "framework/utils/SliderTween.h"
 #include "game/enemies/Components.h"
 
@@ -14,16 +9,7 @@ namespace Modules::QX::Enemies {
 constexpr float BarTweenSeconds = 0.2f;
 
 void Enemy::SetHP(float hp) {
-  Engine::UI::Slider* bar = HPBar.Get();
-  if (bar == nullptr) {
-    // Only a broken template has no bar: no maximum to clamp to.
-    CurrentHP = hp;
-    return;
-  }
-  const float max = bar->GetMaxValue();
-  CurrentHP = std::min(hp, max);
-  Utils::TweenSliderValue(*bar, CurrentHP, BarTweenSeconds, Engine::Tween::Ease::Linear);
-  if (Engine::GameObject* object = bar->GetGameObject()) object->SetActive(CurrentHP < max);
+  CurrentHP = Utils::ShowHealthOnBar(HPBar.Get(), hp, BarTweenSeconds, Engine::Tween::Ease::Linear);
 }
 
 }  // namespace Modules::QX::Enemies
