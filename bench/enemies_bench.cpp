@@ -55,6 +55,7 @@
 #include "game/progression/Components.h"
 #include "game/progression/effects/Components.h"
 #include "bench/HeavyWave.h"
+#include "bench/HeavyWaveLoop.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -99,30 +100,11 @@ void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& ta
   Lanternfold::Session session(options);
   session.Boot();
 
-  Engine::Ecs::World* world = nullptr;
-  for (int i = 0; i < 600 && world == nullptr; ++i) {
-    session.Step();
-    world = FindWorld();
-  }
-  if (world == nullptr) {
-    state.SkipWithError("the game scene never started");
-    return;
-  }
-  for (int i = 0; i < 600 && world->Filter<Modules::States::GamePlayState>().End().GetEntitiesCount() == 0; ++i) {
-    TapToStart(*world);
-    session.Step();
-  }
-  if (!taken.empty() && !TakeUpgrades(*world, taken)) {
-    state.SkipWithError("the run state is not reachable");
-    return;
-  }
+  Engine::Ecs::World* world = BringWave(state, count, [&] { session.Step(); }, [&](Engine::Ecs::World& started) {
+    return taken.empty() || TakeUpgrades(started, taken) ? std::string() : std::string("the run state is not reachable");
+  });
+  if (world == nullptr) return;
   auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
-  for (int i = 0; i < 3600 && live.GetEntitiesCount() < count; ++i) session.Step();
-  if (live.GetEntitiesCount() < count) {
-    state.SkipWithError(("only " + std::to_string(live.GetEntitiesCount()) + " enemies came").c_str());
-    return;
-  }
-  session.Run(600);  // ten seconds: the first ones are at the wall, climbing and fighting
   const int settleStart = session.Frames();
   for (int quiet = 0; quiet < SettledFrames && session.Frames() - settleStart < SettleLimit;) {
     const long before = Lanternfold::Testing::AllocationCount();

@@ -2,7 +2,8 @@
 // presenting) per second of real time, with the draw calls and triangles of each frame. Game
 // time steps a fixed 1/60 s so that every run sees the same wave. Registered only where there is
 // a display (run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` for Mesa's software
-// renderer), so that a run without one passes by it.
+// renderer), so that a run without one passes by it. With `LF_BENCH_SCREENSHOT=file.png` the
+// last measured frame is written there.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,8 +11,8 @@
 
 #include "app/session/Session.h"
 #include "bench/HeavyWave.h"
+#include "bench/HeavyWaveLoop.h"
 #include "engine/window/WindowSession.h"
-#include "framework/states/Components.h"
 #include "game/enemies/Components.h"
 
 namespace {
@@ -41,26 +42,9 @@ void HeavyWaveInWindow(benchmark::State& state) {
     session.Step();
   };
 
-  Engine::Ecs::World* world = nullptr;
-  for (int i = 0; i < 600 && world == nullptr; ++i) {
-    step();
-    world = FindWorld();
-  }
-  if (world == nullptr) {
-    state.SkipWithError("the game scene never started");
-    return;
-  }
-  for (int i = 0; i < 600 && world->Filter<Modules::States::GamePlayState>().End().GetEntitiesCount() == 0; ++i) {
-    TapToStart(*world);
-    step();
-  }
+  Engine::Ecs::World* world = BringWave(state, count, step);
+  if (world == nullptr) return;
   auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
-  for (int i = 0; i < 3600 && live.GetEntitiesCount() < count; ++i) step();
-  if (live.GetEntitiesCount() < count) {
-    state.SkipWithError("the wave never came");
-    return;
-  }
-  for (int i = 0; i < 600; ++i) step();  // the first ones at the wall, climbing and fighting
 
   const Engine::Window::DrawTally before = window.Tally();
   for (auto _ : state) step();
@@ -70,6 +54,8 @@ void HeavyWaveInWindow(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(after.DrawCalls - before.DrawCalls) / frames;
   state.counters["triangles"] = static_cast<double>(after.Triangles - before.Triangles) / frames;
   state.counters["enemies"] = static_cast<double>(live.GetEntitiesCount());
+  // The last measured frame, to see what the figures paid for.
+  if (const char* shot = std::getenv("LF_BENCH_SCREENSHOT"); shot != nullptr && *shot != '\0') window.Screenshot(shot);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
@@ -48,8 +50,10 @@ void DrawList::Clear() {
   _outlines.clear();
 }
 
-void DrawList::Collect(const CameraPose& camera) {
+void DrawList::Collect(const CameraPose& camera, float viewHeight) {
   Clear();
+  _pixelsPerMetre =
+      viewHeight > 0.0f ? 0.5f * viewHeight / std::tan(glm::radians(camera.FieldOfView) * 0.5f) : 0.0f;
   CollectRenderers(camera.Position);
   CollectParticles(camera.Position);
   CollectTrails(camera.Position);
@@ -64,7 +68,16 @@ void DrawList::Add(const glm::mat4& world, glm::vec4 color, PrimitiveType primit
   item.Primitive = primitive;
   item.Mirrored = glm::determinant(glm::mat3(world)) < 0.0f;
   item.Distance = glm::distance(eye, glm::vec3(world[3]));
+  item.Detail = DetailFor(world, item.Distance);
   (color.a < 1.0f ? _transparent : _opaque).push_back(item);
+}
+
+MeshDetail DrawList::DetailFor(const glm::mat4& world, float distance) const {
+  if (_pixelsPerMetre <= 0.0f) return MeshDetail::Fine;
+  const float extent = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                 glm::length(glm::vec3(world[2]))});
+  const float pixels = extent * _pixelsPerMetre / std::max(distance, NearClip);
+  return pixels < CoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Fine;
 }
 
 void DrawList::CollectRenderers(glm::vec3 eye) {
@@ -122,6 +135,8 @@ void DrawList::CollectOutlines(glm::vec3 eye) {
     for (const MeshRenderer* renderer : _outlined) {
       if (!renderer->IsActiveAndEnabled()) continue;
       glm::mat4 world = renderer->GetGameObject()->GetTransform().LocalToWorldMatrix();
+      // The rim takes the shape its object is drawn with.
+      const MeshDetail detail = DetailFor(world, glm::distance(eye, glm::vec3(world[3])));
       // Grown about the primitive's own centre, each axis by the same width in metres however
       // the primitive is scaled (a primitive is about one unit across).
       for (int axis = 0; axis < 3; ++axis) {
@@ -134,6 +149,7 @@ void DrawList::CollectOutlines(glm::vec3 eye) {
       item.Primitive = renderer->GetPrimitive();
       item.Mirrored = glm::determinant(glm::mat3(world)) < 0.0f;
       item.Distance = glm::distance(eye, glm::vec3(world[3]));
+      item.Detail = detail;
       _outlines.push_back(item);
     }
   }

@@ -25,6 +25,7 @@ struct DrawItem {
   glm::mat4 World{1.0f};
   glm::vec4 Color{1.0f};
   PrimitiveType Primitive = PrimitiveType::Box;
+  MeshDetail Detail = MeshDetail::Fine;  // coarse when it stands small on the screen
   bool Mirrored = false;  // a negative scale turns the triangles' winding around
   float Distance = 0.0f;  // from the camera, for ordering see-through items
 };
@@ -34,9 +35,13 @@ class DrawList {
   // Sparks per playing particle system.
   static constexpr int SparkCount = 8;
 
+  // Round primitives smaller than this on the screen (their largest axis, in pixels) are drawn
+  // coarse.
+  static constexpr float CoarseBelowPixels = 48.0f;
+
   // Refills the list for a frame seen from `camera`; capacity is kept, so steady frames do not
-  // allocate.
-  void Collect(const CameraPose& camera);
+  // allocate. `viewHeight` is the frame's height in pixels; without it every item is fine.
+  void Collect(const CameraPose& camera, float viewHeight = 0.0f);
   void Clear();
 
   std::vector<DrawItem>& Opaque() { return _opaque; }
@@ -49,6 +54,7 @@ class DrawList {
 
  private:
   void Add(const glm::mat4& world, glm::vec4 color, PrimitiveType primitive, glm::vec3 eye);
+  MeshDetail DetailFor(const glm::mat4& world, float distance) const;
   void CollectRenderers(glm::vec3 eye);
   void CollectParticles(glm::vec3 eye);
   void CollectTrails(glm::vec3 eye);
@@ -57,6 +63,7 @@ class DrawList {
   std::vector<DrawItem> _opaque;
   std::vector<DrawItem> _transparent;
   std::vector<DrawItem> _outlines;
+  float _pixelsPerMetre = 0.0f;  // at one metre from the camera
   std::vector<MeshRenderer*> _outlined;  // the renderers under one effect, while collecting
 };
 

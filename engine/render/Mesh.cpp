@@ -14,7 +14,9 @@ namespace Engine::Render {
 namespace {
 
 constexpr float Radius = 0.5f;
-constexpr int DrawnSegments = 12;  // a multiple of 4, so the shapes keep their full width on both axes
+// Multiples of 4, so that the shapes keep their full width on both axes.
+constexpr int DrawnSegments = 12;
+constexpr int CoarseSegments = 8;
 
 std::uint16_t NextIndex(const MeshData& mesh) { return static_cast<std::uint16_t>(mesh.Vertices.size()); }
 
@@ -81,14 +83,16 @@ void AddCap(MeshData& mesh, int segments, float y, bool up) {
 
 }  // namespace
 
-MeshData BuildPrimitive(PrimitiveType type) {
+MeshData BuildPrimitive(PrimitiveType type, MeshDetail detail) {
+  // Coarser than the builders' defaults: a wave is hundreds of these a few dozen pixels tall,
+  // and a software rasteriser pays for their vertices more than for their pixels.
+  const bool coarse = detail == MeshDetail::Coarse;
+  const int segments = coarse ? CoarseSegments : DrawnSegments;
   switch (type) {
     case PrimitiveType::Box: return BuildBox();
-    // Coarser than the builders' defaults: a wave is hundreds of these a few dozen pixels tall,
-    // and a software rasteriser pays for their vertices more than for their pixels.
-    case PrimitiveType::Sphere: return BuildSphere(DrawnSegments, 6);
-    case PrimitiveType::Capsule: return BuildCapsule(DrawnSegments, 2);
-    case PrimitiveType::Cylinder: return BuildCylinder(DrawnSegments);
+    case PrimitiveType::Sphere: return BuildSphere(segments, coarse ? 4 : 6);
+    case PrimitiveType::Capsule: return BuildCapsule(segments, 2);
+    case PrimitiveType::Cylinder: return BuildCylinder(segments);
     case PrimitiveType::Plane: return BuildPlane();
   }
   return BuildBox();

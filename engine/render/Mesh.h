@@ -29,7 +29,12 @@ struct MeshData {
   std::vector<std::uint16_t> Indices;  // three per triangle
 };
 
-MeshData BuildPrimitive(PrimitiveType type);
+// How finely a round primitive is drawn. Something a few dozen pixels across on the screen looks
+// the same with far fewer triangles; boxes and planes are alike at both.
+enum class MeshDetail { Fine = 0, Coarse = 1 };
+inline constexpr int MeshDetailCount = 2;
+
+MeshData BuildPrimitive(PrimitiveType type, MeshDetail detail = MeshDetail::Fine);
 
 MeshData BuildBox();
 // Round shapes are kept coarse: a wave is hundreds of them, and on a software renderer their

@@ -58,17 +58,53 @@ void UiCollector::Collect(UiBatch& batch, Font& font, const CameraPose& camera, 
 }
 
 void UiCollector::FindWorldRoots(const CameraPose& camera, float aspect) {
-  const glm::mat4 view = ViewMatrix(camera);
-  const glm::mat4 projection = ProjectionMatrix(camera, aspect);
-  const glm::vec2 screen = UI::Screen::Size();
+  // Every graphic names its tree's top rect. A wave has hundreds of trees of a few graphics each,
+  // and each look for a component on a scene object tries every component it holds, so the work
+  // is shared: a bare parent just met ends the next climb too, each top is looked at once, and
+  // tops under one parent share the walk up the scene.
+  _tops.clear();
+  const Transform* bare = nullptr;  // the last parent found without a rect
   for (const UI::Graphic* graphic : UI::Graphic::Enabled()) {
     GameObject* object = graphic->GetGameObject();
     if (object == nullptr || !SceneRuntime::IsLive(*object)) continue;
     const UI::RectTransform* top = object->GetComponent<UI::RectTransform>();
     if (top == nullptr) continue;
-    while (const UI::RectTransform* parent = top->GetParentRect()) top = parent;
-    if (!top->IsWorldRoot()) continue;
+    for (;;) {
+      const Transform* parent = top->GetGameObject()->GetTransform().GetParent();
+      if (parent == nullptr || parent == bare) break;
+      const auto* above = parent->GetGameObject().GetComponent<UI::RectTransform>();
+      if (above == nullptr) {
+        bare = parent;
+        break;
+      }
+      top = above;
+    }
+    _tops.push_back({top, top->GetGameObject()->GetTransform().GetParent()});
+  }
+  std::sort(_tops.begin(), _tops.end(), [](const Top& a, const Top& b) {
+    return a.Parent != b.Parent ? a.Parent < b.Parent : a.Rect < b.Rect;
+  });
+  _tops.erase(std::unique(_tops.begin(), _tops.end(), [](const Top& a, const Top& b) { return a.Rect == b.Rect; }),
+              _tops.end());
+
+  const glm::mat4 view = ViewMatrix(camera);
+  const glm::mat4 projection = ProjectionMatrix(camera, aspect);
+  const glm::vec2 screen = UI::Screen::Size();
+  const Transform* parent = nullptr;
+  bool canvasAbove = true;
+  for (const Top& candidate : _tops) {
+    // As RectTransform::IsWorldRoot has it: a top with a parent, no canvas on it or above it.
+    if (candidate.Parent == nullptr) continue;
+    if (candidate.Parent != parent) {
+      parent = candidate.Parent;
+      canvasAbove = false;
+      for (const Transform* above = parent; above != nullptr && !canvasAbove; above = above->GetParent()) {
+        canvasAbove = above->GetGameObject().GetComponent<UI::Canvas>() != nullptr;
+      }
+    }
+    const UI::RectTransform* top = candidate.Rect;
     GameObject* root = top->GetGameObject();
+    if (canvasAbove || root->GetComponent<UI::Canvas>() != nullptr) continue;
     const Transform& transform = root->GetTransform();
     const glm::vec4 eye = view * glm::vec4(transform.GetPosition(), 1.0f);
     if (eye.z < NearClip) continue;
@@ -80,7 +116,8 @@ void UiCollector::FindWorldRoots(const CameraPose& camera, float aspect) {
     found.Depth = eye.z;
     found.Place.Pivot = (ndc * 0.5f + 0.5f) * screen;
     found.Place.Scale = glm::vec2(transform.GetLossyScale()) * pixelsPerUnit;
-    const UI::Rect rect = top->GetFrame().World();
+    found.Place.Frame = top->GetFrame();
+    const UI::Rect rect = found.Place.Frame.World();
     const glm::vec2 reach = glm::max(glm::abs(rect.Min), glm::abs(rect.Max())) * glm::abs(found.Place.Scale);
     const glm::vec2 margin = reach * (1.0f + OffScreenMargin);
     if (glm::any(glm::lessThan(found.Place.Pivot + margin, glm::vec2(0.0f))) ||
@@ -89,13 +126,10 @@ void UiCollector::FindWorldRoots(const CameraPose& camera, float aspect) {
     }
     _worldRoots.push_back(found);
   }
-  // Farthest first; the graphics of one tree found it once each.
+  // Farthest first.
   std::sort(_worldRoots.begin(), _worldRoots.end(), [](const WorldRoot& a, const WorldRoot& b) {
     return a.Depth != b.Depth ? a.Depth > b.Depth : a.Object < b.Object;
   });
-  _worldRoots.erase(std::unique(_worldRoots.begin(), _worldRoots.end(),
-                                [](const WorldRoot& a, const WorldRoot& b) { return a.Object == b.Object; }),
-                    _worldRoots.end());
 }
 
 void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, float alpha, const glm::mat4& transform,
@@ -109,7 +143,11 @@ void UiCollector::Walk(GameObject& object, const UI::RectFrame* parentFrame, flo
   const UI::RectFrame* own = nullptr;
   glm::mat4 turned = transform;
   if (const auto* rect = object.GetComponent<UI::RectTransform>()) {
-    frame = parentFrame != nullptr ? rect->GetFrameIn(*parentFrame) : rect->GetFrame();
+    if (parentFrame != nullptr) {
+      frame = rect->GetFrameIn(*parentFrame);
+    } else {
+      frame = placement != nullptr ? placement->Frame : rect->GetFrame();
+    }
     own = &frame;
     if (placement != nullptr) {
       frame.Pivot = placement->Pivot + placement->Scale * frame.Pivot;

@@ -23,6 +23,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 
 namespace Engine::UI {
@@ -44,10 +45,16 @@ class UiCollector {
   std::size_t WorldTreeCount() const { return _worldRoots.size(); }
 
  private:
-  // Where a world tree's top rect stands on the screen: its pivot in pixels and pixels per unit.
+  // Where a world tree's top rect stands on the screen: its pivot in pixels and pixels per unit,
+  // and its own frame in its object's plane.
   struct Placement {
     glm::vec2 Pivot{0.0f};
     glm::vec2 Scale{1.0f};
+    UI::RectFrame Frame;
+  };
+  struct Top {
+    const UI::RectTransform* Rect = nullptr;
+    const Transform* Parent = nullptr;
   };
   struct WorldRoot {
     GameObject* Object = nullptr;
@@ -65,6 +72,7 @@ class UiCollector {
 
   std::vector<UI::Canvas*> _canvases;
   std::vector<WorldRoot> _worldRoots;
+  std::vector<Top> _tops;  // while finding the world roots
   bool _clipped = false;
   UI::Rect _clip;
   TextLayout _text;

@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +35,18 @@ constexpr ContextProfile Profiles[] = {
 };
 
 constexpr float FirstDelta = 1.0f / 60.0f;
+
+// A software GL driver builds its scene in fresh heap memory every frame and frees it after. By
+// default glibc gives the top of the heap back to the kernel once that much is free, and large
+// blocks come straight from mmap, so every frame paid for the same pages again in page faults.
+// Keeping the freed memory for the next frame costs only the peak the driver reaches anyway.
+void KeepFrameMemory() {
+#if defined(__GLIBC__)
+  constexpr int Keep = 32 * 1024 * 1024;  // the largest mmap threshold glibc accepts
+  mallopt(M_MMAP_THRESHOLD, Keep);
+  mallopt(M_TRIM_THRESHOLD, 2 * Keep);
+#endif
+}
 
 }  // namespace
 
@@ -64,6 +80,7 @@ bool WindowSession::OpenWindow(const WindowOptions& options) {
     return false;
   }
   _videoStarted = true;
+  KeepFrameMemory();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   std::string failures;

@@ -37,7 +37,7 @@ void GlRenderer::DrawFrame(glm::ivec2 size, float unscaledDelta) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const CameraPose& pose = _camera.Update(unscaledDelta);
-  _drawList.Collect(pose);
+  _drawList.Collect(pose, static_cast<float>(size.y));
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   _stats = FrameStats{};
   _scene.Draw(_drawList, ViewMatrix(pose), ProjectionMatrix(pose, aspect), settings, _stats);

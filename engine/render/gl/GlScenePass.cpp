@@ -21,7 +21,16 @@ constexpr GLuint ColorAttribute = 6;
 
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-bool SameMesh(const DrawItem& a, const DrawItem& b) { return a.Primitive == b.Primitive && a.Mirrored == b.Mirrored; }
+bool SameMesh(const DrawItem& a, const DrawItem& b) {
+  return a.Primitive == b.Primitive && a.Detail == b.Detail && a.Mirrored == b.Mirrored;
+}
+
+// Items that one instanced draw can take lie side by side.
+bool MeshBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.Primitive != b.Primitive) return a.Primitive < b.Primitive;
+  if (a.Detail != b.Detail) return a.Detail < b.Detail;
+  return a.Mirrored < b.Mirrored;
+}
 
 }  // namespace
 
@@ -49,13 +58,20 @@ bool GlScenePass::Init(std::string& error) {
   _unlitLocation = glGetUniformLocation(_program, "uUnlit");
   glGenBuffers(1, &_instances);
   for (int type = 0; type < PrimitiveTypeCount; ++type) {
-    Upload(static_cast<PrimitiveType>(type), BuildPrimitive(static_cast<PrimitiveType>(type)));
+    for (int detail = 0; detail < MeshDetailCount; ++detail) {
+      Upload(_meshes[static_cast<std::size_t>(type * MeshDetailCount + detail)],
+             BuildPrimitive(static_cast<PrimitiveType>(type), static_cast<MeshDetail>(detail)));
+    }
   }
   return true;
 }
 
-void GlScenePass::Upload(PrimitiveType type, const MeshData& data) {
-  GpuMesh& mesh = _meshes[static_cast<std::size_t>(type)];
+const GlScenePass::GpuMesh& GlScenePass::MeshOf(const DrawItem& item) const {
+  return _meshes[static_cast<std::size_t>(static_cast<int>(item.Primitive) * MeshDetailCount +
+                                          static_cast<int>(item.Detail))];
+}
+
+void GlScenePass::Upload(GpuMesh& mesh, const MeshData& data) {
   glGenVertexArrays(1, &mesh.VertexArray);
   glGenBuffers(1, &mesh.Vertices);
   glGenBuffers(1, &mesh.Indices);
@@ -83,7 +99,7 @@ void GlScenePass::Upload(PrimitiveType type, const MeshData& data) {
 }
 
 void GlScenePass::DrawRun(const DrawItem& item, std::size_t first, std::size_t count) {
-  const GpuMesh& mesh = _meshes[static_cast<std::size_t>(item.Primitive)];
+  const GpuMesh& mesh = MeshOf(item);
   glBindVertexArray(mesh.VertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _instances);
   const std::size_t base = first * sizeof(Instance);
@@ -119,15 +135,12 @@ void GlScenePass::Draw(DrawList& list, const glm::mat4& view, const glm::mat4& p
   if (opaque.empty() && transparent.empty()) return;
   // Nearest first within each run, so that the depth test spares the fragments hidden behind.
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.Primitive != b.Primitive) return a.Primitive < b.Primitive;
-    return a.Mirrored != b.Mirrored ? a.Mirrored < b.Mirrored : a.Distance < b.Distance;
+    return SameMesh(a, b) ? a.Distance < b.Distance : MeshBefore(a, b);
   });
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.Distance > b.Distance; });
 
-  std::sort(outlines.begin(), outlines.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.Primitive != b.Primitive ? a.Primitive < b.Primitive : a.Mirrored < b.Mirrored;
-  });
+  std::sort(outlines.begin(), outlines.end(), MeshBefore);
 
   _staging.clear();
   for (const auto* items : {&opaque, &transparent, &outlines}) {

@@ -1,5 +1,5 @@
 // The 3D pass: the primitives on the GPU, and a frame's draw list drawn as a handful of
-// instanced draws (one per primitive and winding among the opaque items, then the outline rims
+// instanced draws (one per primitive, detail and winding among the opaque items, then the outline rims
 // alike, flat in their colour, then one per run of equal ones among the see-through items,
 // farthest first).
 #pragma once
@@ -42,7 +42,8 @@ class GlScenePass {
     GLsizei IndexCount = 0;
   };
 
-  void Upload(PrimitiveType type, const MeshData& mesh);
+  void Upload(GpuMesh& mesh, const MeshData& data);
+  const GpuMesh& MeshOf(const DrawItem& item) const;
   // Draws items [first, first + count) of the instance buffer as one primitive.
   void DrawRun(const DrawItem& item, std::size_t first, std::size_t count);
   void DrawRuns(const std::vector<DrawItem>& items, std::size_t offset);
@@ -51,7 +52,7 @@ class GlScenePass {
   GLuint _program = 0;
   GLuint _instances = 0;
   std::size_t _instanceCapacity = 0;
-  std::array<GpuMesh, PrimitiveTypeCount> _meshes{};
+  std::array<GpuMesh, PrimitiveTypeCount * MeshDetailCount> _meshes{};
   std::vector<Instance> _staging;
   GLint _viewLocation = -1;
   GLint _projectionLocation = -1;

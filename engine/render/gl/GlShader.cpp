@@ -69,7 +69,10 @@ GLuint BuildProgram(std::string_view name, std::string_view vertexBody, std::str
 namespace Sources {
 
 // Instanced: each instance brings its world matrix (four columns) and colour. Lighting is one
-// directional light plus ambient; fog is linear in the distance along the view.
+// directional light plus ambient; fog is linear in the distance along the view. Both are worked
+// out per vertex: the shapes are a few dozen pixels across and lit by one far light, so the
+// picture hardly changes, while a software rasteriser shades each pixel with the fragment stage
+// alone and pays for every value passed down to it.
 const std::string_view SceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -80,28 +83,6 @@ layout(location = 5) in vec4 aWorld3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out float vDepth;
-void main() {
-  mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
-  vec4 position = world * vec4(aPosition, 1.0);
-  vec4 viewPosition = uView * position;
-  // The cofactors of the world matrix turn normals as its inverse transpose does, up to a scale
-  // that the fragment stage normalises away, for a few cross products instead of an inverse per
-  // vertex, which a software rasteriser pays for dearly.
-  mat3 basis = mat3(world);
-  vNormal = mat3(cross(basis[1], basis[2]), cross(basis[2], basis[0]), cross(basis[0], basis[1])) * aNormal;
-  vColor = aColor;
-  vDepth = viewPosition.z;
-  gl_Position = uProjection * viewPosition;
-}
-)";
-
-const std::string_view SceneFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in float vDepth;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -109,17 +90,30 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uUnlit;
-layout(location = 0) out vec4 FragColor;
+out vec4 vColor;
 void main() {
-  vec3 normal = normalize(vNormal);
+  mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+  vec4 position = world * vec4(aPosition, 1.0);
+  vec4 viewPosition = uView * position;
+  // The cofactors of the world matrix turn normals as its inverse transpose does, up to a scale
+  // that normalising takes away, for a few cross products instead of an inverse per vertex.
+  mat3 basis = mat3(world);
+  vec3 normal = normalize(mat3(cross(basis[1], basis[2]), cross(basis[2], basis[0]), cross(basis[0], basis[1])) * aNormal);
   float diffuse = max(dot(normal, -uLightDirection), 0.0);
-  vec3 color = uUnlit != 0 ? vColor.rgb : vColor.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 color = uUnlit != 0 ? aColor.rgb : aColor.rgb * (uAmbient + uLightColor * diffuse);
   if (uFog != 0) {
-    float visible = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+    float visible = clamp((uFogRange.y - viewPosition.z) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
     color = mix(uFogColor, color, visible);
   }
-  FragColor = vec4(color, vColor.a);
+  vColor = vec4(color, aColor.a);
+  gl_Position = uProjection * viewPosition;
 }
+)";
+
+const std::string_view SceneFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 FragColor;
+void main() { FragColor = vColor; }
 )";
 
 // Screen pixels with the origin at the bottom-left, as the UI has them.

@@ -217,4 +217,45 @@ TEST_F(DrawListTest, AnOutlineAddsAGrownRimOfEachRendererUnderIt) {
   EXPECT_TRUE(list.Outlines().empty());
 }
 
+// A frame 960 pixels tall under the default 60-degree camera at the origin: about 831 pixels per
+// metre at one metre, so 48 pixels is 0.058 of the distance.
+TEST_F(DrawListTest, RoundShapesSmallOnTheScreenAreDrawnCoarseAndTheirRimsAlike) {
+  using Engine::Render::MeshDetail;
+  struct Case {
+    const char* Name;
+    PrimitiveType Primitive;
+    glm::vec3 Scale;
+    float Distance;
+    MeshDetail Expected;
+  };
+  const Case cases[] = {
+      {"near sphere", PrimitiveType::Sphere, glm::vec3{1.0f}, 10.0f, MeshDetail::Fine},
+      {"far sphere", PrimitiveType::Sphere, glm::vec3{1.0f}, 20.0f, MeshDetail::Coarse},
+      {"thin tall capsule, by its largest axis", PrimitiveType::Capsule, {0.3f, 2.0f, 0.3f}, 20.0f, MeshDetail::Fine},
+      {"thin capsule", PrimitiveType::Capsule, {0.3f, 0.5f, 0.3f}, 20.0f, MeshDetail::Coarse},
+  };
+  for (const Case& c : cases) {
+    MeshRenderer& renderer = Renderer(c.Name, c.Primitive, glm::vec4{1.0f});
+    renderer.GetTransform()->SetPosition({0.0f, 0.0f, c.Distance});
+    renderer.GetTransform()->SetLocalScale(c.Scale);
+    list.Collect(Engine::Render::CameraPose{}, 960.0f);
+    ASSERT_EQ(list.Opaque().size(), 1u) << c.Name;
+    EXPECT_EQ(list.Opaque()[0].Detail, c.Expected) << c.Name;
+    list.Collect(Engine::Render::CameraPose{});
+    EXPECT_EQ(list.Opaque()[0].Detail, MeshDetail::Fine) << c.Name << ", with no frame size given";
+    Engine::DestroyImmediate(renderer.GetGameObject());
+  }
+
+  // 44 pixels as drawn, 58 once grown by the rim's band: the rim keeps its object's shape, so
+  // that the band runs evenly round it.
+  MeshRenderer& pulsing = Renderer("Pulsing", PrimitiveType::Sphere, glm::vec4{1.0f});
+  pulsing.GetTransform()->SetPosition({0.0f, 0.0f, 15.0f});
+  pulsing.GetTransform()->SetLocalScale(glm::vec3{0.8f});
+  pulsing.GetGameObject()->AddComponent<Engine::Render::OutlineEffect>();
+  list.Collect(Engine::Render::CameraPose{}, 960.0f);
+  ASSERT_EQ(list.Outlines().size(), 1u);
+  EXPECT_EQ(list.Opaque()[0].Detail, MeshDetail::Coarse);
+  EXPECT_EQ(list.Outlines()[0].Detail, MeshDetail::Coarse);
+}
+
 }  // namespace

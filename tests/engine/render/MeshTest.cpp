@@ -12,31 +12,42 @@ namespace {
 
 using Engine::Render::BuildPrimitive;
 using Engine::Render::MeshData;
+using Engine::Render::MeshDetail;
 using Engine::Render::PrimitiveType;
 
 struct PrimitiveCase {
   const char* Name;
   PrimitiveType Type;
+  MeshDetail Detail;
   std::size_t Vertices;
   std::size_t Triangles;
   glm::vec3 Min;
   glm::vec3 Max;
 };
 
-// As drawn: 12 segments round; a sphere of 6 rings, capsule caps of 2 rings each.
+// As drawn: fine, 12 segments round, a sphere of 6 rings, capsule caps of 2 rings each; coarse,
+// 8 segments and a sphere of 4 rings, at the same sizes.
+constexpr MeshDetail Fine = MeshDetail::Fine;
+constexpr MeshDetail Coarse = MeshDetail::Coarse;
 const PrimitiveCase Cases[] = {
-    {"Box", PrimitiveType::Box, 24, 12, glm::vec3{-0.5f}, glm::vec3{0.5f}},
-    {"Sphere", PrimitiveType::Sphere, 7 * 13, 12 * 2 * 5, glm::vec3{-0.5f}, glm::vec3{0.5f}},
-    {"Capsule", PrimitiveType::Capsule, 6 * 13, 12 * 2 * 4, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-    {"Cylinder", PrimitiveType::Cylinder, 2 * 13 + 2 * 13, 12 * 2 + 12 * 2, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-    {"Plane", PrimitiveType::Plane, 4, 2, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
+    {"Box", PrimitiveType::Box, Fine, 24, 12, glm::vec3{-0.5f}, glm::vec3{0.5f}},
+    {"Sphere", PrimitiveType::Sphere, Fine, 7 * 13, 12 * 2 * 5, glm::vec3{-0.5f}, glm::vec3{0.5f}},
+    {"Capsule", PrimitiveType::Capsule, Fine, 6 * 13, 12 * 2 * 4, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"Cylinder", PrimitiveType::Cylinder, Fine, 2 * 13 + 2 * 13, 12 * 2 + 12 * 2, {-0.5f, -1.0f, -0.5f},
+     {0.5f, 1.0f, 0.5f}},
+    {"Plane", PrimitiveType::Plane, Fine, 4, 2, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
+    {"CoarseBox", PrimitiveType::Box, Coarse, 24, 12, glm::vec3{-0.5f}, glm::vec3{0.5f}},
+    {"CoarseSphere", PrimitiveType::Sphere, Coarse, 5 * 9, 8 * 2 * 3, glm::vec3{-0.5f}, glm::vec3{0.5f}},
+    {"CoarseCapsule", PrimitiveType::Capsule, Coarse, 6 * 9, 8 * 2 * 4, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+    {"CoarseCylinder", PrimitiveType::Cylinder, Coarse, 2 * 9 + 2 * 9, 8 * 2 + 8 * 2, {-0.5f, -1.0f, -0.5f},
+     {0.5f, 1.0f, 0.5f}},
 };
 
 class PrimitiveMesh : public ::testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveMesh, HasItsSizeUnitNormalsAndOutwardWinding) {
   const PrimitiveCase& c = GetParam();
-  const MeshData mesh = BuildPrimitive(c.Type);
+  const MeshData mesh = BuildPrimitive(c.Type, c.Detail);
   EXPECT_EQ(mesh.Vertices.size(), c.Vertices);
   ASSERT_EQ(mesh.Indices.size() % 3, 0u);
   EXPECT_EQ(mesh.Indices.size() / 3, c.Triangles);

@@ -334,4 +334,22 @@ TEST_F(WorldUiTest, CullsWhatTheCameraCannotSeeAndDrawsUnderTheScreen) {
   EXPECT_EQ(QuadColors(), (std::vector<glm::vec4>{White})) << "without a camera, the screen alone";
 }
 
+// A bearer with two trees (a bar and a number) shows both; a rect under a bare object below a
+// canvas belongs to the screen, drawn once with its canvas and never in the world.
+TEST_F(WorldUiTest, TreesSharingABearerEachShowAndOnesBelowACanvasStayOnTheScreen) {
+  GameObject& enemy = Bearer("Enemy", {0.0f, 0.0f, 5.0f});
+  Bar(enemy, Red);
+  Image& number = Bar(enemy, Green);
+  number.GetGameObject()->GetTransform().SetLocalPosition({0.0f, 2.5f, 0.0f});
+  GameObject& holder = Engine::CreateChild(Canvas("Hud").GetTransform(), "Holder");
+  Picture(holder, "Badge", Blue);
+  CollectSeen();
+  EXPECT_EQ(collector.WorldTreeCount(), 2u);
+  std::vector<glm::vec4> colors = QuadColors();
+  ASSERT_EQ(colors.size(), 3u);
+  EXPECT_EQ(colors.back(), Blue) << "the screen's, over the world's";
+  EXPECT_TRUE((colors[0] == Red && colors[1] == Green) || (colors[0] == Green && colors[1] == Red));
+}
+
 }  // namespace
+
