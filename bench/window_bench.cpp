@@ -4,6 +4,19 @@
 // a display (run it under `xvfb-run -a -s "-screen 0 1280x1024x24"` for Mesa's software
 // renderer), so that a run without one passes by it. With `LF_BENCH_SCREENSHOT=file.png` the
 // last measured frame is written there.
+//
+// On llvmpipe (Mesa 22.3, 15 cores) the calling thread shades vertices and bins triangles, and
+// also walks the scene and the UI; the rasteriser's threads fill pixels. Main-thread CPU per
+// frame, before and after drawing small round shapes coarse and lit per vertex, looking each
+// world widget tree up once, and keeping freed heap memory for the next frame:
+//   before: 24-26 ms; 70,192 triangles, 7 draw calls; the scene pass 45% of it, the UI walk 30%
+//           (dynamic casts and their name compares, most of it finding the world trees), page
+//           faults on the driver's per-frame memory 26% (self time of the whole process: Mesa's
+//           shaders 37%, Mesa 31%, the kernel 16%)
+//   after:  12-13 ms; 38,456 triangles, 11 draw calls; the UI walk 35%, the scene pass 29%, the
+//           kernel's page faults gone from the top (Mesa 40%, Mesa's shaders 31%, the game 11%)
+// Frames per second follow the machine's load: under a load of about 16, 13.6 before and 42 to 52
+// after; about 30 before on a machine nearly idle.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
