@@ -414,12 +414,20 @@ void BulletScene::Step(float deltaTime) {
     for (const auto& entry : _entries) MarkDirty(*entry);
   }
   for (const auto& body : _bodies) PollBody(*body);
-  for (const auto& entry : _entries) Poll(*entry);
-  Refresh();
-
-  for (const auto& entry : _entries) {
-    if (entry->Object != nullptr && !(entry->IsDriver && IsSimulated(*entry))) PlaceFromTransform(*entry);
+  // One pass over the colliders: those unchanged move now, the changed ones are rebuilt where
+  // they stand (and whatever binding marks dirty on the way is rebuilt too). Entries, colliders
+  // and their objects lie all over the heap; each is fetched a few colliders ahead, so that a
+  // crowd's poll does not wait on every one in turn.
+  const std::size_t count = _entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(_entries[i + 8].get());
+    if (i + 4 < count) __builtin_prefetch(_entries[i + 4]->Owner);
+    if (i + 2 < count) __builtin_prefetch(_entries[i + 2]->Owner->GetGameObject());
+    ColliderEntry& entry = *_entries[i];
+    Poll(entry);
+    if (!entry.Dirty && entry.Object != nullptr && !(entry.IsDriver && IsSimulated(entry))) PlaceFromTransform(entry);
   }
+  Refresh();
   if (_simulatedDirty) SortSimulated();
   for (BodyEntry* body : _simulated) PushBody(*body);
 
