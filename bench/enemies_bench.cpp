@@ -27,6 +27,20 @@
 // ranges over 2× from run to run); CPU time per enemy, one run: 2.4 µs at 100, 3.6 at 300, 6.1 at
 // 1,000. The growth most likely comes from the crowd at the wall (broadphase pairs, trigger
 // overlaps); it was not measured apart.
+//
+// It was the crowd: every enemy's box overlaps its neighbours', and the one shared broadphase tree
+// visited each such pair for the filter to reject. With a tree per layer (enemies never meet
+// enemies) and the collider poll fetching a few colliders ahead, perf samples of the whole run
+// (set-up included) against the old binary in the same minute, under a load of about 15:
+//   300:   11.1k -> 9.7k; Poll 771 -> 321; collideTTpersistentStack 539 and needBroadphaseCollision
+//          315 -> none (the per-layer trees' pair upkeep: about 360)
+//   1,000: 76k -> 62k; collideTTpersistentStack 9,089 and needBroadphaseCollision 7,033 -> none
+//          (pair upkeep about 1,850 + 1,300); Poll 7,143 -> 2,290
+//   after, 300:   ConditionsHold 5.5%, ContactTracker::Scan 4.9%, ShapesOverlap 3.8%, __dynamic_cast
+//                 3.6% (with strcmp and __do_dyncast 8.8%: trigger delivery casting each component)
+//   after, 1,000: ContactTracker::Scan 8.1%, AdvanceAll 5.7%, Step 4.9%, ShapesOverlap 3.9%
+// What still grows is memory: the contact scan, the animators and the poses wait on colliders,
+// objects and transforms spread over the heap, which at 1,000 enemies no longer fit the caches.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

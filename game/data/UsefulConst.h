@@ -3,11 +3,13 @@
 
 #include <string_view>
 
+#include "game/data/PhysicsLayers.h"
+
 namespace Modules::QX::Data {
 
 class UsefulConst {
  public:
-  static constexpr std::string_view EnemyLayerName = "Enemy";
+  static constexpr std::string_view EnemyLayerName = PhysicsLayers::EnemyName;
 
   UsefulConst() = delete;
 

@@ -1,13 +1,9 @@
 // The enemies' content types. Each part of the enemies registers its own types here.
 #include "game/enemies/Registration.h"
 
-#include <string>
-#include <string_view>
-
 #include "engine/content/Registry.h"
-#include "engine/physics/Layers.h"
 #include "engine/ui/Methods.h"
-#include "game/data/UsefulConst.h"
+#include "game/data/PhysicsLayers.h"
 #include "game/battlefield/BarrelShopUI.h"
 #include "game/battlefield/BarrelTemplate.h"
 #include "game/battlefield/BuyBarrelButton.h"
@@ -44,49 +40,6 @@
 namespace Modules::QX::Enemies {
 
 namespace {
-
-// The physics layer of the enemies' hit colliders, as the enemy templates write it.
-constexpr int EnemyLayerIndex = 9;
-// An enemy's wall-climb trigger, which looks for the wall only.
-constexpr int EnemyClimbLayerIndex = 10;
-constexpr std::string_view EnemyClimbLayerName = "EnemyClimb";
-// The enemy catapult's seat, which looks for riders only.
-constexpr int CatapultSeatLayerIndex = 11;
-constexpr std::string_view CatapultSeatLayerName = "CatapultSeat";
-// The hero's body, as the hero template writes it.
-constexpr int PlayerLayerIndex = 12;
-constexpr std::string_view PlayerLayerName = "Player";
-// The hold spheres of ladders and barrels. Only the hero may work them: an enemy or an arrow
-// passing through would start a hold of its own or, on leaving, empty the hero's bar.
-constexpr int PlayerInteractLayerIndex = 13;
-constexpr std::string_view PlayerInteractLayerName = "PlayerInteract";
-
-void NameLayer(int index, std::string_view name) {
-  if (Engine::Physics::NameToLayer(name) < 0) Engine::Physics::SetLayerName(index, std::string(name));
-}
-
-// A heavy wave packs hundreds of enemies together; nothing in the game reads their contacts with
-// each other, so their layers skip those pairs before any contact test. The catapult's seat is
-// the one trigger that must see enemies.
-void NameEnemyLayers() {
-  NameLayer(EnemyLayerIndex, Data::UsefulConst::EnemyLayerName);
-  NameLayer(EnemyClimbLayerIndex, EnemyClimbLayerName);
-  NameLayer(CatapultSeatLayerIndex, CatapultSeatLayerName);
-  using Engine::Physics::IgnoreLayerCollision;
-  IgnoreLayerCollision(EnemyLayerIndex, EnemyLayerIndex);
-  IgnoreLayerCollision(EnemyClimbLayerIndex, EnemyClimbLayerIndex);
-  IgnoreLayerCollision(EnemyClimbLayerIndex, EnemyLayerIndex);
-  IgnoreLayerCollision(EnemyClimbLayerIndex, CatapultSeatLayerIndex);
-  IgnoreLayerCollision(CatapultSeatLayerIndex, CatapultSeatLayerIndex);
-}
-
-void NameHoldLayers() {
-  NameLayer(PlayerLayerIndex, PlayerLayerName);
-  NameLayer(PlayerInteractLayerIndex, PlayerInteractLayerName);
-  for (int layer = 0; layer < Engine::Physics::LayerCount; ++layer) {
-    Engine::Physics::IgnoreLayerCollision(PlayerInteractLayerIndex, layer, layer != PlayerLayerIndex);
-  }
-}
 
 // Methods that the enemies' content binds to the looks' events.
 void RegisterEnemyViewMethods() {
@@ -143,9 +96,8 @@ void RegisterEnemyTypes() {
   Registry::RegisterComponent<LadderTemplate>();
   // The looks' editor-bound calls.
   RegisterEnemyViewMethods();
-  // Queries that look for enemies find them by this layer's name.
-  NameEnemyLayers();
-  NameHoldLayers();
+  // Queries that look for enemies find them by this layer's name; the hold spheres meet the hero only.
+  Data::PhysicsLayers::Apply();
   // Battlefield items: the hold timer, barrels and their shop, the ladder danger arrows.
   Registry::RegisterComponent<PlayerInteractedListener>();
   Registry::RegisterComponent<BarrelTemplate>();

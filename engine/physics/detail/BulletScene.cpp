@@ -13,7 +13,12 @@
 namespace Engine::Physics {
 namespace {
 
-constexpr int AllFilter = btBroadphaseProxy::AllFilter;
+// The broadphase files a collider under its layer and tests it against the layers it meets.
+int GroupOf(const ColliderEntry& entry) {
+  if (entry.Layer < 0 || entry.Layer >= LayerCount) return 0;
+  return static_cast<int>(std::uint32_t{1} << static_cast<unsigned>(entry.Layer));
+}
+int MaskOf(const ColliderEntry& entry) { return static_cast<int>(entry.CollidesWith); }
 
 // The contact rules of the header of PhysicsWorld, for one pair.
 bool CanTouch(const ColliderEntry& a, const ColliderEntry& b) {
@@ -91,7 +96,7 @@ bool BulletScene::Dispatcher::needsCollision(const btCollisionObject* body0, con
 BulletScene::BulletScene()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<Dispatcher>(_configuration.get())),
-      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _broadphase(std::make_unique<LayerBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _world(std::make_unique<StepWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get())),
       _matrixVersion(Detail::MatrixVersion()) {
@@ -99,7 +104,7 @@ BulletScene::BulletScene()
   _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
   // Bounds stretched ahead of a moving collider by half its size: walkers then update the
   // broadphase tree every few steps instead of every step.
-  _broadphase->setVelocityPrediction(0.5f);
+  _broadphase->SetVelocityPrediction(0.5f);
 }
 
 BulletScene::~BulletScene() {
@@ -333,7 +338,7 @@ void BulletScene::Build(ColliderEntry& entry) {
   object3d.setInterpolationWorldTransform(object3d.getWorldTransform());
   object3d.forceActivationState(DISABLE_DEACTIVATION);
   object3d.setUserPointer(&entry);
-  _world->addCollisionObject(&object3d, AllFilter, AllFilter);
+  _world->addCollisionObject(&object3d, GroupOf(entry), MaskOf(entry));
   entry.Object = &object3d;
 }
 
@@ -371,7 +376,7 @@ void BulletScene::BuildRigid(ColliderEntry& entry) {
   body.OffsetPosition = toBody * (entry.Position - bodyPose.Position);
   body.Depth = DepthOf(*rigidbody.GetTransform());
 
-  _world->addRigidBody(&rigid);
+  _world->addRigidBody(&rigid, GroupOf(entry), MaskOf(entry));
   entry.Object = &rigid;
   _simulatedDirty = true;
 }
@@ -409,12 +414,20 @@ void BulletScene::Step(float deltaTime) {
     for (const auto& entry : _entries) MarkDirty(*entry);
   }
   for (const auto& body : _bodies) PollBody(*body);
-  for (const auto& entry : _entries) Poll(*entry);
-  Refresh();
-
-  for (const auto& entry : _entries) {
-    if (entry->Object != nullptr && !(entry->IsDriver && IsSimulated(*entry))) PlaceFromTransform(*entry);
+  // One pass over the colliders: those unchanged move now, the changed ones are rebuilt where
+  // they stand (and whatever binding marks dirty on the way is rebuilt too). Entries, colliders
+  // and their objects lie all over the heap; each is fetched a few colliders ahead, so that a
+  // crowd's poll does not wait on every one in turn.
+  const std::size_t count = _entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(_entries[i + 8].get());
+    if (i + 4 < count) __builtin_prefetch(_entries[i + 4]->Owner);
+    if (i + 2 < count) __builtin_prefetch(_entries[i + 2]->Owner->GetGameObject());
+    ColliderEntry& entry = *_entries[i];
+    Poll(entry);
+    if (!entry.Dirty && entry.Object != nullptr && !(entry.IsDriver && IsSimulated(entry))) PlaceFromTransform(entry);
   }
+  Refresh();
   if (_simulatedDirty) SortSimulated();
   for (BodyEntry* body : _simulated) PushBody(*body);
 

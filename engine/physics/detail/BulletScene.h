@@ -18,6 +18,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/physics/detail/Entries.h"
+#include "engine/physics/detail/LayerBroadphase.h"
 
 namespace Engine::Physics {
 
@@ -41,7 +42,7 @@ class BulletScene {
   void Step(float deltaTime);
 
   btDiscreteDynamicsWorld& World() { return *_world; }
-  btDbvtBroadphase& Broadphase() { return *_broadphase; }
+  LayerBroadphase& Broadphase() { return *_broadphase; }
   const std::vector<std::unique_ptr<ColliderEntry>>& Entries() const { return _entries; }
   const std::vector<ObjectId>& PendingRigidbodies() const { return _newBodies; }
   const std::vector<std::unique_ptr<BodyEntry>>& Bodies() const { return _bodies; }
@@ -83,7 +84,7 @@ class BulletScene {
 
   std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
   std::unique_ptr<Dispatcher> _dispatcher;
-  std::unique_ptr<btDbvtBroadphase> _broadphase;
+  std::unique_ptr<LayerBroadphase> _broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
   std::unique_ptr<StepWorld> _world;
   PairFilter _filter;

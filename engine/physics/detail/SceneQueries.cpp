@@ -95,8 +95,8 @@ void SceneQueries::Gather(const btVector3& min, const btVector3& max, int layerM
   _candidates.clear();
   Collector collector(_candidates, layerMask);
   const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-  btDbvtBroadphase& broadphase = _scene.Broadphase();
-  for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, collector);
+  _scene.Broadphase().ForEachTree(
+      AllLayers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, _stack, collector); });
 }
 
 void SceneQueries::Overlapping(btConvexShape& shape, const btTransform& pose, int layerMask) {

@@ -1,12 +1,8 @@
 // The upgrade effects' content types.
 #include "game/progression/effects/Registration.h"
 
-#include <string>
-#include <string_view>
-
 #include "engine/content/Registry.h"
-#include "engine/physics/Layers.h"
-#include "game/data/UsefulConst.h"
+#include "game/data/PhysicsLayers.h"
 #include "game/progression/effects/BladeCircleDamageOnTrigger.h"
 #include "game/progression/effects/DamageZoneTriggerListener.h"
 #include "game/progression/effects/FieldTemplates.h"
@@ -16,20 +12,6 @@
 #include "game/progression/panel/KnownUpgradesUI.h"
 
 namespace Modules::QX::PlayerUpgrade {
-
-namespace {
-
-constexpr std::string_view DamageZoneLayerName = "DamageZone";
-
-void NameDamageZoneLayer() {
-  if (Engine::Physics::NameToLayer(DamageZoneLayerName) >= 0) return;
-  Engine::Physics::SetLayerName(DamageZoneLayerIndex, std::string(DamageZoneLayerName));
-  const int enemies = Engine::Physics::NameToLayer(Data::UsefulConst::EnemyLayerName);
-  for (int layer = 0; layer < 32; ++layer)
-    if (layer != enemies) Engine::Physics::IgnoreLayerCollision(DamageZoneLayerIndex, layer);
-}
-
-}  // namespace
 
 void RegisterUpgradeEffectTypes() {
   using Engine::Content::Registry;
@@ -46,7 +28,7 @@ void RegisterUpgradeEffectTypes() {
   Registry::RegisterComponent<PlayerUpgradeIcon>();
   Registry::RegisterComponent<PlayerUpgradeHint>();
   Registry::RegisterComponent<KnownUpgradesUI>();
-  NameDamageZoneLayer();
+  Data::PhysicsLayers::Apply();  // the damage zones meet enemies only
 }
 
 }  // namespace Modules::QX::PlayerUpgrade

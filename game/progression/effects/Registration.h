@@ -1,11 +1,7 @@
-// The upgrade effects' content types and the physics layer of their damage triggers.
+// The upgrade effects' content types.
 #pragma once
 
 namespace Modules::QX::PlayerUpgrade {
-
-// The layer of the damage zones and the blades: they meet the enemies' hit colliders and
-// nothing else (not the hero, the walls, the arrows nor the enemies' own climb triggers).
-inline constexpr int DamageZoneLayerIndex = 14;
 
 void RegisterUpgradeEffectTypes();
 

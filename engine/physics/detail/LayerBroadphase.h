@@ -1,0 +1,75 @@
+// The broadphase of the Bullet scene: one bounding-volume tree per physics layer. A proxy's
+// group is the bit of its layer and its mask the layers it meets, so a moving collider is
+// tested against the trees of those layers only. A crowd on layers that ignore each other (a
+// heavy wave of enemies packed at the wall) then costs nothing per neighbour, where one shared
+// tree would visit every overlapping neighbour and let the pair filter reject it.
+//
+// Pairs follow fattened bounds as in Bullet's own tree broadphase: a proxy that moves inside its
+// fat box keeps its pairs, one that leaves it is re-inserted and tested again, and pairs whose
+// fat boxes parted are dropped after each step. The pair cache's filter still has the last word.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/Layers.h"
+
+namespace Engine::Physics {
+
+class LayerBroadphase : public btBroadphaseInterface {
+ public:
+  LayerBroadphase();
+  ~LayerBroadphase() override;
+  LayerBroadphase(const LayerBroadphase&) = delete;
+  LayerBroadphase& operator=(const LayerBroadphase&) = delete;
+
+  // Bounds are stretched ahead of a moving proxy by this share of its half size.
+  void SetVelocityPrediction(float prediction) { _prediction = prediction; }
+
+  // Calls `visit(tree)` for the tree of each layer in the mask (and only those).
+  template <class Visit>
+  void ForEachTree(int layerMask, const Visit& visit) {
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    for (int layer = 0; layer < LayerCount; ++layer) {
+      btDbvt& tree = _trees[static_cast<std::size_t>(layer)];
+      if (((mask >> layer) & 1u) != 0 && tree.m_root != nullptr) visit(tree);
+    }
+  }
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return _pairs.get(); }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return _pairs.get(); }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+ private:
+  struct Proxy : btBroadphaseProxy {
+    btDbvtNode* Leaf = nullptr;
+    int Tree = 0;
+  };
+  // Proxies of a collider outside the layers meet nothing; they still answer ray and box tests.
+  static constexpr int NoLayerTree = LayerCount;
+
+  void PairWithMeetingTrees(Proxy& proxy, const btDbvtVolume& volume);
+
+  std::unique_ptr<btHashedOverlappingPairCache> _pairs;
+  std::array<btDbvt, LayerCount + 1> _trees;
+  std::vector<std::unique_ptr<Proxy>> _spare;  // colliders switched off and on reuse these
+  btAlignedObjectArray<const btDbvtNode*> _stack;
+  float _prediction = 0.0f;
+  int _nextId = 0;
+};
+
+}  // namespace Engine::Physics
