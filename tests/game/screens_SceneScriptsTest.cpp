@@ -63,7 +63,7 @@ class TapToStartTitle : public ShippedSceneScripts, public ::testing::WithParamI
 
 TEST_P(TapToStartTitle, GreetsOnlyAWorldsFirstLevel) {
   StartInLobby(/*coins=*/0, /*rankExp=*/0, GetParam());
-  EXPECT_EQ(Text(MainLayer, TapScreen, "Title"), GetParam() == 1 ? "A new world awaits!\nTap to start" : "Tap to start");
+  EXPECT_EQ(Text(MainLayer, TapScreen, "Title"), GetParam() == 1 ? "Tap to start your journey" : "Tap to start");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TapToStartTitle, ::testing::Values(1, 4));
