@@ -35,6 +35,8 @@ void GameExitProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
   for (const Engine::Ecs::Entity entity : *_requests) _world->DelEntity(entity);
   States::StateFactory::CreateState<States::NextLevelState>(*_world);
   Screens::HideLayer(*_world, Screens::Layers::SettingsLayer);
+  // A level-up in the frame that leaves opens the upgrade choice, which would stay over the lobby.
+  Screens::HideLayer(*_world, Screens::Layers::BonusLayer);
   for (const Engine::Ecs::Entity entity : *_frozen) _world->DelEntity(entity);
   RoundFlow::ClearRoundOffers(*_world, *_ladders);
   if (SoundController* sound = SoundController::Instance) sound->OnLevelFail();

@@ -9,6 +9,7 @@
 #include "game/screens/BonusButtonUI.h"
 #include "game/screens/ChooseBonusUI.h"
 #include "game/screens/CloseBonusUI.h"
+#include "game/screens/ChangeTextDecider.h"
 #include "game/screens/CurrentLevelPanel.h"
 #include "game/screens/HeroProgressBarConfig.h"
 #include "game/screens/HeroScreen.h"
@@ -17,6 +18,7 @@
 #include "game/screens/ButtonSelectionViewChanger.h"
 #include "game/screens/ButtonSelector.h"
 #include "game/screens/LevelAndExpUI.h"
+#include "game/screens/LevelProgressBarUI.h"
 #include "game/screens/LobbyCameraChanger.h"
 #include "game/screens/ProgressElement.h"
 #include "game/screens/ProgressPanelUI.h"
@@ -24,6 +26,7 @@
 #include "game/screens/ProgressBar.h"
 #include "game/screens/PulseAnimation.h"
 #include "game/screens/RankProgressUI.h"
+#include "game/screens/ShowElementDecider.h"
 #include "game/screens/StateTransitionButton.h"
 #include "game/screens/TTSButton.h"
 #include "game/screens/TalentIcon.h"
@@ -57,6 +60,9 @@ void RegisterScreenTypes() {
   Registry::RegisterComponent<ProgressElement>();
   Registry::RegisterComponent<ProgressPanelUI>();
   Registry::RegisterComponent<CurrentLevelPanel>();
+  Registry::RegisterComponent<LevelProgressBarUI>();
+  Registry::RegisterComponent<ChangeTextDecider>();
+  Registry::RegisterComponent<ShowElementDecider>();
   Registry::RegisterComponent<TTSButton>();
   Registry::RegisterComponent<LobbyCameraChanger>();
   Registry::RegisterComponent<ButtonSelector>();
@@ -90,6 +96,9 @@ void RegisterScreenTypes() {
   Engine::UI::Methods::Register<WaveProgressUI>("OnShow", &WaveProgressUI::OnShow);
   Engine::UI::Methods::Register<BossTextUI>("OnShow", &BossTextUI::OnShow);
   Engine::UI::Methods::Register<CurrentLevelPanel>("UpdateView", &CurrentLevelPanel::UpdateView);
+  Engine::UI::Methods::Register<LevelProgressBarUI>("UpdateView", &LevelProgressBarUI::UpdateView);
+  Engine::UI::Methods::Register<ChangeTextDecider>("Show", &ChangeTextDecider::Show);
+  Engine::UI::Methods::Register<ShowElementDecider>("Show", &ShowElementDecider::Show);
   Engine::UI::Methods::Register<ProgressPanelUI>("UpdateView", &ProgressPanelUI::UpdateView);
 
   // The settings screen, its way back to the lobby and its switches.

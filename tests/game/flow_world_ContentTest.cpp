@@ -218,7 +218,7 @@ TEST_F(Lobby, PlayBringsTheSceneryInUnderThePlayCamera) {
 }
 
 // Through the shipped play camera on a portrait phone screen: every corner of the three spawn
-// boxes and the ladder places at both ends of the wall are on screen, the spawns near the top,
+// boxes and the ladder places at both ends of the wall are on screen, the spawns in the top third,
 // and the hero and the wall's top in the lower fifth, with the ground behind the wall below the
 // screen's edge.
 TEST_F(Lobby, ThePlayCameraShowsEveryLaneFromItsSpawnToTheWall) {
@@ -258,7 +258,9 @@ TEST_F(Lobby, ThePlayCameraShowsEveryLaneFromItsSpawnToTheWall) {
         for (const float z : {-half.z, half.z}) {
           const Seen seen = see(at.TransformPoint(box->GetCenter() + glm::vec3{x, y, z}));
           EXPECT_TRUE(onScreen(seen)) << at.GetGameObject().GetName() << " corner " << x << "," << y << "," << z;
-          EXPECT_LT(seen.FromTop, 0.25f) << "a spawn stands near the top";
+          // The top third rather than higher: the view is wide enough for the far lane's spawn
+          // when the hero stands at an end of the walkway, which leaves less height to the field.
+          EXPECT_LT(seen.FromTop, 1.0f / 3.0f) << "a spawn stands in the top third";
         }
   }
 

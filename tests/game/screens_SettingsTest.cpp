@@ -1,7 +1,8 @@
 // The shipped settings screen, driven through the pointer as a player drives it: opening it in
 // play hides the HUD and pauses 0.7 s later, closing it resumes, the home button leaves the round
-// for the lobby after its confirmation, and the switches store their settings. From the lobby it
-// neither hides nor pauses, and offers no way home.
+// for the lobby after its confirmation (putting away an upgrade choice that opens as it leaves), and the
+// switches store their settings. From the lobby it neither hides nor pauses, and offers no way
+// home.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "framework/vibro/VibroSettings.h"
 #include "game/data/PlayerDataSerializer.h"
 #include "game/flow/Components.h"
+#include "game/screens/ScreenRequests.h"
 #include "tests/game/screens_settings_Fixture.h"
 
 namespace ScreenTests {
@@ -24,6 +26,7 @@ namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
 
 constexpr int PauseFrames = 42;  // 0.7 s at 60 frames a second
 constexpr int PopupFrames = 20;  // its 0.3 s tween, and a frame of slack
+constexpr int BonusLayer = 1;
 
 class SettingsScreen : public SettingsScenario {
  protected:
@@ -129,6 +132,30 @@ TEST_F(SettingsScreen, LeavingBeforeThePauseFiresOpensTheLobbyAtFullSpeed) {
   Step(PauseFrames);
   EXPECT_FALSE(Paused()) << "the pending pause went with the round";
   EXPECT_EQ(ProgressionInfo::GetWave(), 4);
+}
+
+TEST_F(SettingsScreen, AnUpgradeChoiceThatOpensAsTheRoundIsLeftDoesNotFollowIntoTheLobby) {
+  PlayLevelFiveAfterTheCheckpoint();
+  ASSERT_TRUE(Tap(MainLayer, GamePlayScreen, "SettingsButton", 0));
+  ASSERT_TRUE(RunUntil([this] { return SettingsShown(); }, 3));
+  ASSERT_TRUE(Tap(SettingsLayer, 0, "HomeButton", 0));
+  Step(PopupFrames);
+  // The finger goes down on the confirmation; before it lifts, a kill levels the hero up, so the
+  // choice is asked for in the very frame that leaves the round.
+  Engine::Transform* confirm = Find(SettingsLayer, 0, "HomePopup/Confirm");
+  ASSERT_NE(confirm, nullptr);
+  _finger.Tap(confirm->GetGameObject().GetComponent<Engine::UI::RectTransform>()->GetWorldRect().Center());
+  Step();
+  Modules::QX::Screens::RequestScreen(World(), Modules::QX::Screens::Layers::BonusLayer,
+                                      Modules::QX::Screens::BonusLayer::PlayerBonuses);
+  Step();
+  ASSERT_FALSE(In<States::GamePlayState>()) << "the round was left";
+  ASSERT_TRUE(RunUntilLobby());
+  Step(2);
+  EXPECT_FALSE(Shows(BonusLayer, 0)) << "the lobby shows no upgrade choice";
+  ASSERT_TRUE(Tap(PanelLayer, 0, "TalentsButton"));
+  EXPECT_TRUE(Shows(MainLayer, TalentsScreen));
+  EXPECT_FALSE(Shows(BonusLayer, 0));
 }
 
 TEST_F(SettingsScreen, FromTheLobbyItNeitherHidesNorPausesAndOffersNoWayHome) {
