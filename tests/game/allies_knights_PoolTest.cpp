@@ -78,10 +78,11 @@ TEST_F(KnightPoolScenario, ADeadKnightsObjectServesTheNextThrowAsNew) {
   const float reload = 2.0f * Assistants().DisappearWaiterKnight + 1.0f;
   TakeCatapult(reload);
   ASSERT_TRUE(RunUntilKnights(1, reload + 3.0f));
-  EXPECT_EQ(static_cast<int>(Bodies().size()), points) << "one object per landing point is made ahead";
+  const int ahead = static_cast<int>(Allies::KnightPool::BodiesPerPlace) * points;
+  EXPECT_EQ(static_cast<int>(Bodies().size()), ahead) << "two objects per landing point are made ahead";
   int parked = 0;
   for (const Allies::KnightBody* body : Bodies()) parked += body->IsFree() ? 1 : 0;
-  EXPECT_EQ(parked, points - 1);
+  EXPECT_EQ(parked, ahead - 1);
 
   const Entity fallen = Knights().front();
   Engine::GameObject* object = ObjectOf(fallen);
@@ -101,7 +102,7 @@ TEST_F(KnightPoolScenario, ADeadKnightsObjectServesTheNextThrowAsNew) {
         return static_cast<int>(served.size()) >= points;
       },
       Frames(static_cast<float>(points + 1) * reload + 3.0f)));
-  EXPECT_EQ(static_cast<int>(Bodies().size()), points);
+  EXPECT_EQ(static_cast<int>(Bodies().size()), ahead) << "the pool made more than it holds ahead";
   EXPECT_TRUE(served.count(object) > 0) << "the dead knight's object was not taken again";
 
   Entity again = Engine::Ecs::NullEntity;

@@ -143,8 +143,9 @@ Engine::GameObject* Take(Engine::Ecs::World& world, Engine::Ecs::Filter& pools, 
   bool& madeAhead = pool.MadeAhead[static_cast<std::size_t>(source)];
   if (!madeAhead) {
     madeAhead = true;
-    pool.Bodies.reserve(pool.Bodies.size() + places);
-    for (std::size_t i = 0; i < places; ++i) {
+    const std::size_t ahead = BodiesPerPlace * places;
+    pool.Bodies.reserve(pool.Bodies.size() + ahead);
+    for (std::size_t i = 0; i < ahead; ++i) {
       KnightBody& body = MakeBody(*original, position, rotation);
       body.ReturnToPool();
       pool.Bodies.emplace_back(&body);

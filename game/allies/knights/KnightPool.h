@@ -1,8 +1,10 @@
 // Knights' objects are kept and made new again instead of being copied from the template at every
 // throw or raise, so a steady fight makes no objects. The first take for the catapult or for
-// necromancy makes ahead one object per place it may fill; more are made only while dead bodies
-// still sink when their places are filled again. A knight's object goes back to its pool when its
-// entity goes (death, round end, level change), through the view link.
+// necromancy makes ahead two objects per place it may fill: the knight holding the place and the
+// body of the one before it, which still sinks for twice the disappear time after its place is
+// free again. With the shipped tuning (a catapult reload and a rise longer than a body sinks) no
+// more are needed; should a faster tuning need them, one more is made at a time. A knight's object goes
+// back to its pool when its entity goes (death, round end, level change), through the view link.
 #pragma once
 
 #include <cstddef>
@@ -44,8 +46,10 @@ class KnightBody final : public Engine::CloneComponent<KnightBody, ViewHub::Pool
 
 namespace KnightPool {
 
+inline constexpr std::size_t BodiesPerPlace = 2;
+
 // A knight object of `prefab` standing at `position`, active: a parked one made new, else a new
-// copy. The first take for `source` makes `places` objects ahead. Null without a template object.
+// copy. The first take for `source` makes BodiesPerPlace × `places` objects ahead. Null without a template object.
 // `pools` is the caller's filter over KnightBodies (a filter made per take would allocate).
 Engine::GameObject* Take(Engine::Ecs::World& world, Engine::Ecs::Filter& pools, const PlayerKnightTemplate& prefab,
                          PointType source, std::size_t places, glm::vec3 position, glm::quat rotation);
