@@ -186,3 +186,137 @@ BENCHMARK(BM_HeavyWaveWithTheShootingAlliesAtLevel3)
     ->Iterations(1200);
 
 }  // namespace
+
+// The catapult throwing knights and necromancy raising them among 300 enemies, both at level 3.
+// Left alone the knights soon stand idle: the crowd at the wall is out of their reach and nobody
+// dies. So every two seconds the bench has one knight fall (as a snowball fells it) and one enemy
+// take a last blow of 1 at 1 health, giving no experience (a level-up would pause the round for
+// the upgrade choice, and the experience's save and bar text allocate at every kill); the
+// catapult then throws again at its reload and necromancy raises by its chance. The crowd so thins
+// by one enemy in 120 frames; "enemies" reports the mean. Knight objects are pooled, so once the
+// pools have settled a throw or a raise makes none.
+#include <algorithm>
+
+#include "game/allies/knights/Components.h"
+
+namespace knights {
+
+constexpr int FramesBetweenFalls = 120;
+// The knights' churn reaches its rare peaks (of entities alive at once, of bodies sinking) later
+// than the walkers' crowd does: a longer quiet stretch than the other cases wait for.
+constexpr int KnightsSettledFrames = 3600;
+constexpr int KnightsSettleLimit = 20000;
+const std::vector<PlayerUpgradeType> kKnightMakers = {PlayerUpgradeType::Catapult, PlayerUpgradeType::Necromancy};
+
+// The filters are made once: making one costs an allocation.
+struct Falls {
+  Engine::Ecs::Filter& Knights;  // PlayerKnight
+  Engine::Ecs::Filter& Enemies;  // Enemy
+  long KnightsFelled = 0;
+  long EnemiesFelled = 0;
+
+  void FellOne(Engine::Ecs::World& world) {
+    if (Knights.GetEntitiesCount() > 0) {
+      world.GetPool<Modules::QX::Flow::DestroySignal>().GetOrAdd(Knights.At(0));
+      ++KnightsFelled;
+    }
+    if (Enemies.GetEntitiesCount() > 0) {
+      const Engine::Ecs::Entity foe = Enemies.At(0);
+      world.GetPool<Modules::QX::Enemies::Enemy>().Get(foe).CurrentHP = 1.0f;
+      auto& givers = world.GetPool<Modules::QX::Enemies::ExpGiver>();
+      if (givers.Has(foe)) givers.Del(foe);
+      world.GetPool<Modules::QX::Hero::HittedSignal>().GetOrAdd(foe).Damage += 1.0f;
+      ++EnemiesFelled;
+    }
+  }
+};
+
+void BM_HeavyWaveWithKnightsAndTheCatapult(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Lanternfold::SessionOptions options;
+  options.DataDir = fs::temp_directory_path() / ("lf-bench-knights-" + std::to_string(count));
+  fs::remove_all(options.DataDir);
+  options.ContentDir = PrepareContent(count, "knights");
+  options.EchoLog = false;
+  Lanternfold::Session session(options);
+  session.Boot();
+
+  Engine::Ecs::World* world = nullptr;
+  for (int i = 0; i < 600 && world == nullptr; ++i) {
+    session.Step();
+    world = FindWorld();
+  }
+  if (world == nullptr) {
+    state.SkipWithError("the game scene never started");
+    return;
+  }
+  for (int i = 0; i < 600 && world->Filter<Modules::States::GamePlayState>().End().GetEntitiesCount() == 0; ++i) {
+    TapToStart(*world);
+    session.Step();
+  }
+  if (!TakeUpgrades(*world, kKnightMakers)) {
+    state.SkipWithError("the run state is not reachable");
+    return;
+  }
+  auto& live = world->Filter<Modules::QX::Enemies::Enemy>().End();
+  for (int i = 0; i < 3600 && live.GetEntitiesCount() < count; ++i) session.Step();
+  if (live.GetEntitiesCount() < count) {
+    state.SkipWithError(("only " + std::to_string(live.GetEntitiesCount()) + " enemies came").c_str());
+    return;
+  }
+  auto& standing = world->Filter<Modules::QX::PlayerAssistants::PlayerKnight>().End();
+  auto& holders = world->Filter<Modules::QX::PlayerAssistants::OccupiedPoint>().End();
+  Falls falls{standing, live};
+  // A frame of the bench: the game's, with a knight and an enemy falling now and then.
+  const auto step = [&] {
+    if (session.Frames() % FramesBetweenFalls == 0) falls.FellOne(*world);
+    session.Step();
+  };
+  for (int i = 0; i < 600; ++i) step();
+  const int settleStart = session.Frames();
+  for (int quiet = 0; quiet < KnightsSettledFrames && session.Frames() - settleStart < KnightsSettleLimit;) {
+    const long before = Lanternfold::Testing::AllocationCount();
+    step();
+    quiet = Lanternfold::Testing::AllocationCount() == before ? quiet + 1 : 0;
+  }
+  state.counters["settled_after_frames"] = session.Frames() - settleStart - KnightsSettledFrames;
+
+  const long knightsBefore = falls.KnightsFelled;
+  long allocations = 0;
+  long allocatingFrames = 0;
+  long madeKnights = 0;
+  double enemies = 0.0, knightsStanding = 0.0;
+  for (auto _ : state) {
+    const int holdersBefore = holders.GetEntitiesCount();
+    const long before = Lanternfold::Testing::AllocationCount();
+    step();
+    const long made = Lanternfold::Testing::AllocationCount() - before;
+    allocations += made;
+    allocatingFrames += made > 0 ? 1 : 0;
+    madeKnights += std::max(0, holders.GetEntitiesCount() - holdersBefore);
+    enemies += live.GetEntitiesCount();
+    knightsStanding += standing.GetEntitiesCount();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["enemies"] = enemies / frames;
+  state.counters["knights"] = knightsStanding / frames;
+  // Throws and raises in the measured frames (at least: a throw in a frame with a death counts
+  // as none).
+  state.counters["new_knights"] = static_cast<double>(madeKnights);
+  state.counters["knights_felled"] = static_cast<double>(falls.KnightsFelled - knightsBefore);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["per_enemy"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  if (allocatingFrames > 0) {
+    state.SkipWithError((std::to_string(allocatingFrames) + " steady-state frames allocated, " +
+                         std::to_string(allocations) + " allocations in all")
+                            .c_str());
+  }
+}
+BENCHMARK(BM_HeavyWaveWithKnightsAndTheCatapult)
+    ->ArgName("enemies")
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
+
+}  // namespace knights

@@ -5,6 +5,7 @@
 #include "game/EngineTypes.h"
 #include "game/allies/Registration.h"
 #include "game/allies/knights/Registration.h"
+#include "game/battlefield/Registration.h"
 #include "game/data/Registration.h"
 #include "game/enemies/Registration.h"
 #include "game/flow/Registration.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     PlayerHeroes::RegisterAbilityTypes();
     Meta::RegisterMetaTypes();
     Enemies::RegisterEnemyTypes();
+    Enemies::RegisterBattlefieldTypes();
     Progression::RegisterProgressionTypes();
     PlayerUpgrade::RegisterUpgradeEffectTypes();
     PlayerAssistants::RegisterAllyTypes();

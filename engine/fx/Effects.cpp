@@ -21,15 +21,20 @@ bool Runs(const Component& component) {
 
 namespace Detail {
 
-LiveList<ParticleSystem>& PlayingSystems() {
-  static LiveList<ParticleSystem> list;
-  return list;
-}
+namespace {
 
-LiveList<TrailRenderer>& Trails() {
-  static LiveList<TrailRenderer> list;
-  return list;
-}
+// Constant-initialised, so the lists exist before any effect does and are torn down after every
+// object that static storage still holds at exit (the template store's trees, whose trails and
+// particle systems leave their list as they go). Lists made on first use would be made after
+// that store and destroyed before it.
+constinit LiveList<ParticleSystem> g_playingSystems;
+constinit LiveList<TrailRenderer> g_trails;
+
+}  // namespace
+
+LiveList<ParticleSystem>& PlayingSystems() { return g_playingSystems; }
+
+LiveList<TrailRenderer>& Trails() { return g_trails; }
 
 }  // namespace Detail
 

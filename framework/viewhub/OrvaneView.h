@@ -1,7 +1,7 @@
 // The entity's side of the entity-view link: the engine object that shows the entity and its
 // transform. The link owns the object: whenever the component leaves its entity (removed, the
 // entity destroyed, the world torn down) the object goes too, unless the engine already
-// destroyed it.
+// destroyed it. An object that belongs to a pool (PooledView) goes back to its pool instead.
 #pragma once
 
 #include "engine/core/GameObject.h"

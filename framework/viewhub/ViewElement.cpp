@@ -20,21 +20,28 @@ void ViewElement::Allocate(Engine::Ecs::Entity entity, Engine::Ecs::World& world
 
 void ViewElement::OnSpawn(Engine::Ecs::Entity entity, Engine::Ecs::World& world) {
   Engine::GameObject& object = *GetGameObject();
-  object.AddComponent<EntityRef>().Entity = entity;
+  // A pooled object keeps its link script from its first entity to its next.
+  EntityRef* link = object.GetComponent<EntityRef>();
+  if (link == nullptr) link = &object.AddComponent<EntityRef>();
+  link->Entity = entity;
   OrvaneView& view = world.GetPool<OrvaneView>().GetOrAdd(entity);
   view.EngineObject = &object;
   view.Transform = &object.GetTransform();
 }
 
 void ViewElement::Spawn(Engine::Ecs::Entity entity, Engine::Ecs::World& world) {
+  SpawnAgain(entity, world);
+  // Deferred like every destruction, so the caller may still touch this script this frame.
+  Engine::Destroy(this);
+}
+
+void ViewElement::SpawnAgain(Engine::Ecs::Entity entity, Engine::Ecs::World& world) {
   OnSpawn(entity, world);
   for (const Engine::Ref<ViewComponent>& component : _components) {
     if (ViewComponent* viewComponent = component.Get()) {
       viewComponent->EntityInit(entity, world, true);
     }
   }
-  // Deferred like every destruction, so the caller may still touch this script this frame.
-  Engine::Destroy(this);
 }
 
 void ViewElement::VisitFields(Engine::FieldVisitor& visitor) {

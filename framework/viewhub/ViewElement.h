@@ -1,7 +1,7 @@
 // An entity template: a script on an engine object that turns the object into an entity's view.
 // `Allocate` copies the template's object and spawns the copy; `Spawn` links an object already
 // in the scene (level content, pooled objects, copies). After spawning the script removes
-// itself, so an object is spawned once. Game templates derive through
+// itself, so an object is spawned once; `SpawnAgain` keeps it, for objects a pool reuses. Game templates derive through
 // Engine::CloneComponent<Derived, ViewElement>, override OnSpawn and call the base first.
 #pragma once
 
@@ -20,6 +20,8 @@ class ViewElement : public Engine::CloneComponent<ViewElement>, public IUViewEle
   void Allocate(Engine::Ecs::Entity entity, Engine::Ecs::World& world) override;
   virtual void OnSpawn(Engine::Ecs::Entity entity, Engine::Ecs::World& world);
   void Spawn(Engine::Ecs::Entity entity, Engine::Ecs::World& world);
+  // As Spawn, but the script stays: a pooled object is spawned again on each entity it serves.
+  void SpawnAgain(Engine::Ecs::Entity entity, Engine::Ecs::World& world);
 
   void VisitFields(Engine::FieldVisitor& visitor) override;
 

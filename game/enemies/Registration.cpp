@@ -1,21 +1,16 @@
-// The enemies' content types. Each part of the enemies registers its own types here.
+// The enemies' content types. Each part of the enemies registers its own types here; the
+// battlefield items they use register theirs beside them.
 #include "game/enemies/Registration.h"
 
 #include "engine/content/Registry.h"
 #include "engine/ui/Methods.h"
 #include "game/data/PhysicsLayers.h"
-#include "game/battlefield/BarrelShopUI.h"
-#include "game/battlefield/BarrelTemplate.h"
-#include "game/battlefield/BuyBarrelButton.h"
-#include "game/battlefield/KillEnemyOnTouch.h"
-#include "game/battlefield/LadderDangerUI.h"
-#include "game/battlefield/PlayerInteractedListener.h"
+#include "game/data/UsefulConst.h"
 #include "game/enemies/ClimbOnWallTrigger.h"
 #include "game/enemies/EnemyBarricadeTouch.h"
 #include "game/enemies/EnemyCanCatapultedComponent.h"
 #include "game/enemies/EnemyShootEvent.h"
 #include "game/enemies/EnemySummonEvent.h"
-#include "game/battlefield/LadderTemplate.h"
 #include "game/enemies/bosses/BossAttackArea.h"
 #include "game/enemies/bosses/BossAttackEvent.h"
 #include "game/enemies/bosses/BossEnemyAttackEvent.h"
@@ -27,12 +22,7 @@
 #include "game/enemies/EnemyAnimations.h"
 #include "game/enemies/EnemyArmorBreak.h"
 #include "game/enemies/EnemyKindComponents.h"
-#include "game/battlefield/EnemyProjectileTemplate.h"
 #include "game/enemies/EnemyTemplate.h"
-#include "game/battlefield/HitArea.h"
-#include "game/battlefield/IcePuddleSpawnerTemplate.h"
-#include "game/battlefield/IcePuddleTemplate.h"
-#include "game/battlefield/IcePuddleTriggerListener.h"
 #include "game/enemies/ShooterShowSign.h"
 #include "game/enemies/ShowTakenDamageComponent.h"
 #include "game/enemies/SnowballComponent.h"
@@ -80,33 +70,16 @@ void RegisterEnemyTypes() {
   Registry::RegisterComponent<ElephantShootEvent>();
   Registry::RegisterComponent<BossEnemyAttackEvent>();
   Registry::RegisterComponent<BossAttackArea>();
-  // Enemy projectiles and their landing markers.
-  Registry::RegisterComponent<EnemyProjectileTemplate>();
-  Registry::RegisterComponent<HitArea>();
-  // Ice puddles.
-  Registry::RegisterComponent<IcePuddleSpawnerTemplate>();
-  Registry::RegisterComponent<IcePuddleTemplate>();
-  Registry::RegisterComponent<IcePuddleTriggerListener>();
   // Attacks, catapult rides and climbing.
   Registry::RegisterComponent<EnemyShootEvent>();
   Registry::RegisterComponent<EnemySummonEvent>();
   Registry::RegisterComponent<EnemyCanCatapultedComponent>();
   Registry::RegisterComponent<ClimbOnWallTrigger>();
   Registry::RegisterComponent<EnemyBarricadeTouch>();
-  Registry::RegisterComponent<LadderTemplate>();
   // The looks' editor-bound calls.
   RegisterEnemyViewMethods();
   // Queries that look for enemies find them by this layer's name; the hold spheres meet the hero only.
   Data::PhysicsLayers::Apply();
-  // Battlefield items: the hold timer, barrels and their shop, the ladder danger arrows.
-  Registry::RegisterComponent<PlayerInteractedListener>();
-  Registry::RegisterComponent<BarrelTemplate>();
-  Registry::RegisterComponent<KillEnemyOnTouch>();
-  Registry::RegisterComponent<BarrelShopUI>();
-  Registry::RegisterComponent<BuyBarrelButton>();
-  Registry::RegisterComponent<LadderDangerUI>();
-  Engine::UI::Methods::Register<BarrelShopUI>("OnShow", &BarrelShopUI::OnShow);
-  Engine::UI::Methods::Register<LadderDangerUI>("OnShow", &LadderDangerUI::OnShow);
 }
 
 }  // namespace Modules::QX::Enemies

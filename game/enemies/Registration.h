@@ -1,5 +1,6 @@
-// Makes the enemies' content types known to the content loader: the enemy and ladder templates,
-// the enemies' looks and per-kind view components, and the battlefield scripts they carry.
+// Makes the enemies' content types known to the content loader: the enemy template, the
+// enemies' looks and per-kind view components, bosses, climbing and the enemies' physics layers.
+// The battlefield items they carry register on their own (RegisterBattlefieldTypes).
 // Called by the game's registration; calling it again is harmless.
 #pragma once
 

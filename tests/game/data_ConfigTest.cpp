@@ -29,6 +29,7 @@
 #include "game/data/TutorialConfig.h"
 #include "game/data/UpgradeCategoriesConfig.h"
 #include "game/data/UsefulConst.h"
+#include "game/battlefield/Registration.h"
 #include "game/enemies/Registration.h"
 #include "game/progression/effects/Registration.h"
 #include "game/hero/Registration.h"
@@ -177,6 +178,7 @@ class ShippedConfigTest : public ::testing::Test {
     Modules::RegisterFrameworkTypes();
     Modules::QX::Rewarded::RegisterRewardedTypes();
     Modules::QX::Enemies::RegisterEnemyTypes();
+    Modules::QX::Enemies::RegisterBattlefieldTypes();
     Modules::QX::PlayerUpgrade::RegisterUpgradeEffectTypes();
     Modules::QX::PlayerAssistants::RegisterAllyTypes();
     Modules::QX::PlayerAssistants::RegisterKnightTypes();

@@ -15,6 +15,7 @@
 #include "framework/states/Components.h"
 #include "game/allies/Components.h"
 #include "game/allies/knights/Components.h"
+#include "game/allies/knights/KnightPool.h"
 #include "game/allies/knights/PlayerKnightTemplate.h"
 #include "game/data/PlayerAssistantsConfig.h"
 #include "game/hero/Components.h"
@@ -31,6 +32,7 @@ void CatapultSpawnProcessing::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _throwing = &_world->Filter<Catapult, Hero::AnimationAttackEventSignal>().End();
   _gamePlay = &_world->Filter<States::GamePlayState>().End();
+  _knightPools = &_world->Filter<KnightBodies>().End();
 }
 
 void CatapultSpawnProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -51,8 +53,11 @@ void CatapultSpawnProcessing::Throw(Catapult& catapult) {
   const Engine::Transform* landing = point.Get();
   if (landing == nullptr) return;
 
-  Engine::GameObject& copy = Engine::Instantiate(*prefab->GetGameObject(), spawn->GetPosition(),
-                                                 Engine::Math::Euler(glm::vec3(0.0f, 180.0f, 0.0f)));
+  Engine::GameObject* taken =
+      KnightPool::Take(*_world, *_knightPools, *prefab, PointType::Catapult, catapult.FlyPoints.size(), spawn->GetPosition(),
+                       Engine::Math::Euler(glm::vec3(0.0f, 180.0f, 0.0f)));
+  if (taken == nullptr) return;
+  Engine::GameObject& copy = *taken;
   const Engine::Ecs::Entity knight = _world->NewEntity();
   _world->GetPool<OccupiedPoint>().Add(knight) = OccupiedPoint{point, PointType::Catapult};
   if (auto* element = copy.GetComponent<PlayerKnightTemplate>()) {

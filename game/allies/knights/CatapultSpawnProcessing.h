@@ -27,6 +27,7 @@ class CatapultSpawnProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _throwing = nullptr;  // Catapult, AnimationAttackEventSignal
   Engine::Ecs::Filter* _gamePlay = nullptr;  // GamePlayState
+  Engine::Ecs::Filter* _knightPools = nullptr;  // KnightBodies
 };
 
 }  // namespace Modules::QX::PlayerAssistants

@@ -1,10 +1,12 @@
 // The components of the knights the ally catapult throws or necromancy raises: the live knight,
-// the point a knight holds, the free raise places, and a knight's fight with one enemy. The
+// the point a knight holds, the free raise places, a knight's fight with one enemy, and the pool
+// of knight objects. The
 // catapult itself is among the allies' components. The enemy side of that fight (Victim, FightingTag) belongs to
 // the enemies.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +21,7 @@ class Slider;
 
 namespace Modules::QX::PlayerAssistants {
 
+class KnightBody;
 class PlayerKnightAnimation;
 
 // Free points are kept as a set in the order they joined: "a uniformly random element" is drawn
@@ -81,6 +84,15 @@ struct KnightTryOneHit {
   Engine::Ecs::PackedEntity Enemy;
 };
 
+// The knight objects made from one template, parked and in use, on an entity of their own that
+// lives as long as the game scene. Each source (catapult, necromancy) makes its objects ahead
+// once, at its first take.
+struct KnightBodies {
+  Engine::Ref<Engine::GameObject> Prefab;
+  std::vector<Engine::Ref<KnightBody>> Bodies;
+  std::array<bool, 2> MadeAhead{};  // by PointType
+};
+
 }  // namespace Modules::QX::PlayerAssistants
 
 #define LF_ALLY_TYPE_NAME(T) LF_TYPE_NAME(Modules::QX::PlayerAssistants::T, "Modules.QX.PlayerAssistants.Components." #T)
@@ -90,4 +102,5 @@ LF_ALLY_TYPE_NAME(NecromancyPoints);
 LF_ALLY_TYPE_NAME(Targeted);
 LF_ALLY_TYPE_NAME(KnightTryToAttackSignal);
 LF_ALLY_TYPE_NAME(KnightTryOneHit);
+LF_ALLY_TYPE_NAME(KnightBodies);
 #undef LF_ALLY_TYPE_NAME

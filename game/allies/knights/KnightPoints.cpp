@@ -1,6 +1,7 @@
 // Freeing knights' points.
 #include "game/allies/knights/KnightPoints.h"
 
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
 #include "framework/levelspawner/Components.h"
 #include "framework/states/Components.h"
@@ -11,13 +12,17 @@
 namespace Modules::QX::PlayerAssistants {
 
 void ReturnPoint(Engine::Ecs::World& world, const OccupiedPoint& point) {
+  ReturnPoint(world, point, world.Filter<Catapult>().End(), world.Filter<NecromancyPoints>().End());
+}
+
+void ReturnPoint(Engine::Ecs::World& world, const OccupiedPoint& point, Engine::Ecs::Filter& catapults,
+                 Engine::Ecs::Filter& places) {
   if (point.Type == PointType::Catapult) {
-    auto& catapults = world.GetPool<Catapult>();
-    for (const Engine::Ecs::Entity entity : world.Filter<Catapult>().End()) Points::Add(catapults.Get(entity).FlyPoints, point.Point);
+    auto& pool = world.GetPool<Catapult>();
+    for (const Engine::Ecs::Entity entity : catapults) Points::Add(pool.Get(entity).FlyPoints, point.Point);
   } else {
-    auto& places = world.GetPool<NecromancyPoints>();
-    for (const Engine::Ecs::Entity entity : world.Filter<NecromancyPoints>().End())
-      Points::Add(places.Get(entity).Points, point.Point);
+    auto& pool = world.GetPool<NecromancyPoints>();
+    for (const Engine::Ecs::Entity entity : places) Points::Add(pool.Get(entity).Points, point.Point);
   }
 }
 

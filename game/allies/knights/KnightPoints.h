@@ -10,6 +10,10 @@ namespace Modules::QX::PlayerAssistants {
 struct OccupiedPoint;
 
 void ReturnPoint(Engine::Ecs::World& world, const OccupiedPoint& point);
+// The same through filters the caller keeps (Catapult; NecromancyPoints): making a filter costs an
+// allocation, which a knight's death in a steady fight must not.
+void ReturnPoint(Engine::Ecs::World& world, const OccupiedPoint& point, Engine::Ecs::Filter& catapults,
+                 Engine::Ecs::Filter& places);
 
 // How a round's end lets its knights go.
 enum class KnightRelease {

@@ -32,6 +32,7 @@ void PlayerKnightAnimation::OnCatapulted(float flyTime) {
                    [animator] {
                      if (Engine::Anim::Animator* resolved = animator.Get()) resolved->SetBool(FlyingKey, false);
                    })
+      .SetTarget(GetGameObject())
       .SetLink([animator] { return static_cast<bool>(animator); });
 }
 

@@ -10,6 +10,7 @@
 #include "framework/physics/Components.h"
 #include "framework/physics/RagdollComponent.h"
 #include "framework/states/Components.h"
+#include "game/allies/Components.h"
 #include "game/allies/knights/Components.h"
 #include "game/allies/knights/KnightPoints.h"
 #include "game/allies/knights/PlayerKnightAnimation.h"
@@ -27,6 +28,8 @@ void PlayerKnightDestroyer::Inject(Engine::Ecs::Injector& injector) {
 void PlayerKnightDestroyer::Init(Engine::Ecs::Systems& systems) {
   _world = &systems.GetWorld();
   _dying = &_world->Filter<PlayerKnight, Physics::RagdollRef, OccupiedPoint, Flow::DestroySignal>().End();
+  _catapults = &_world->Filter<Catapult>().End();
+  _places = &_world->Filter<NecromancyPoints>().End();
 }
 
 void PlayerKnightDestroyer::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -50,7 +53,7 @@ void PlayerKnightDestroyer::Run(Engine::Ecs::Systems& /*systems*/) {
     }
     knights.Del(entity);
     _world->GetPool<States::DestroyTag>().GetOrAdd(entity).DestroyTime = 2.0f * disappearWaiter;
-    ReturnPoint(*_world, points.Get(entity));
+    ReturnPoint(*_world, points.Get(entity), *_catapults, *_places);
   }
 }
 

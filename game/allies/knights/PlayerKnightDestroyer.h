@@ -23,6 +23,8 @@ class PlayerKnightDestroyer final : public Engine::Ecs::ISystem {
   Data::PlayerAssistantsConfig* _config = nullptr;
   Engine::Ecs::World* _world = nullptr;
   Engine::Ecs::Filter* _dying = nullptr;  // PlayerKnight, RagdollRef, OccupiedPoint, DestroySignal
+  Engine::Ecs::Filter* _catapults = nullptr;  // Catapult
+  Engine::Ecs::Filter* _places = nullptr;     // NecromancyPoints
 };
 
 }  // namespace Modules::QX::PlayerAssistants

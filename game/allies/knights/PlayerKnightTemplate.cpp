@@ -59,8 +59,9 @@ void PlayerKnightTemplate::SpawnAfter(Engine::Ecs::Entity entity, Engine::Ecs::W
                      Engine::Ecs::Entity resolved = Engine::Ecs::NullEntity;
                      PlayerKnightTemplate* element = self.Get();
                      if (element != nullptr && knight.Unpack(resolvedWorld, resolved))
-                       element->Spawn(resolved, *resolvedWorld);
+                       element->SpawnAgain(resolved, *resolvedWorld);
                    })
+      .SetTarget(GetGameObject())
       .SetLink([self] { return static_cast<bool>(self); });
 }
 

@@ -1,7 +1,9 @@
 // The knight's entity template. A thrown knight flies first and becomes a knight on landing; a
 // raised one plays its rise first. Until then its entity holds only the point it will stand on,
 // so no knight system sees it. A spawned knight stands with full health, its bar hidden, its
-// navigation agent tuned but never sent anywhere, and enemies may strike it in melee.
+// navigation agent tuned but never sent anywhere, and enemies may strike it in melee. The script
+// stays on its object after the spawn, since the object serves one knight after another (see
+// KnightPool).
 #pragma once
 
 #include "engine/core/Fields.h"

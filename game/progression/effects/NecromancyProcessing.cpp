@@ -10,6 +10,7 @@
 #include "engine/ecs/World.h"
 #include "framework/states/Components.h"
 #include "game/allies/knights/Components.h"
+#include "game/allies/knights/KnightPool.h"
 #include "game/allies/knights/PlayerKnightTemplate.h"
 #include "game/data/PlayerBonusesConfig.h"
 #include "game/data/PlayerUpgrades.h"
@@ -31,6 +32,7 @@ void NecromancyProcessing::Init(Engine::Ecs::Systems& systems) {
   _dead = &_world->Filter<Enemies::Enemy, Flow::DestroySignal>().End();
   _places = &_world->Filter<PlayerAssistants::NecromancyPoints>().End();
   _gamePlay = &_world->Filter<States::GamePlayState>().End();
+  _knightPools = &_world->Filter<PlayerAssistants::KnightBodies>().End();
 }
 
 void NecromancyProcessing::Run(Engine::Ecs::Systems& /*systems*/) {
@@ -60,8 +62,11 @@ void NecromancyProcessing::Raise() {
     const Engine::Ecs::Entity knight = _world->NewEntity();
     _world->GetPool<PlayerAssistants::OccupiedPoint>().Add(knight) =
         PlayerAssistants::OccupiedPoint{place, PlayerAssistants::PointType::Necromancy};
-    Engine::GameObject& copy = Engine::Instantiate(*prefab->GetGameObject(), transform->GetPosition(),
-                                                   Engine::Math::Euler(glm::vec3(0.0f, 180.0f, 0.0f)));
+    Engine::GameObject* taken =
+        PlayerAssistants::KnightPool::Take(*_world, *_knightPools, *prefab, PlayerAssistants::PointType::Necromancy, free.size(),
+                                           transform->GetPosition(), Engine::Math::Euler(glm::vec3(0.0f, 180.0f, 0.0f)));
+    if (taken == nullptr) continue;
+    Engine::GameObject& copy = *taken;
     if (auto* element = copy.GetComponent<PlayerAssistants::PlayerKnightTemplate>())
       element->NecromancySpawn(knight, *_world, RiseSeconds);
     PlayerAssistants::Points::Remove(free, place);

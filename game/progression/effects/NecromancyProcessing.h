@@ -32,6 +32,7 @@ class NecromancyProcessing final : public Engine::Ecs::ISystem {
   Engine::Ecs::Filter* _dead = nullptr;      // Enemy, DestroySignal
   Engine::Ecs::Filter* _places = nullptr;    // NecromancyPoints
   Engine::Ecs::Filter* _gamePlay = nullptr;  // GamePlayState
+  Engine::Ecs::Filter* _knightPools = nullptr;  // KnightBodies
 };
 
 }  // namespace Modules::QX::PlayerUpgrade

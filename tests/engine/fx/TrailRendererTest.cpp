@@ -1,12 +1,14 @@
 // Trails: the points they keep as their object moves, expiry, emitting and clearing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/fx/Effects.h"
 #include "engine/fx/TrailRenderer.h"
 
@@ -51,6 +53,22 @@ TEST(TrailRenderer, KeepsRecentPositionsUntilClearedOrExpired) {
   for (int i = 0; i < 100; ++i) frame({static_cast<float>(i), 0, 0});
   EXPECT_LE(trail.GetPositionCount(), TrailRenderer::MaxPoints);
   EXPECT_EQ(trail.GetPosition(trail.GetPositionCount() - 1), glm::vec3(99, 0, 0));
+}
+
+// Template trees live in the template store until the process ends; their trails leave the
+// trails' list as the store goes at exit, so the list must still be there then. The store is made
+// first here, as a content load makes it before the first trail.
+TEST(TrailRendererDeathTest, ATemplatesTrailLeavesTheListSafelyAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        (void)Engine::Templates::Find("arrow");
+        auto arrow = std::make_unique<Engine::GameObject>("Arrow");
+        arrow->AddComponent<TrailRenderer>();
+        Engine::Templates::Register("arrow", std::move(arrow));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
