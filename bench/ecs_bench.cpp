@@ -15,6 +15,18 @@
 //                                                      when its slot is taken again; a free-slot stack
 //                                                      that never checks for room)
 //   create and destroy with 2 components   78-80      75-78
+// Then, CPU time of the old and the new binary run back to back twice, load about 25; in
+// brackets, instructions per entity counted under callgrind, which load does not sway:
+//   filter over 2 components, 1 exclude     3.1-3.4         2.7-3.0   (a pass is inline)
+//   one-frame signal added, then DelHere   25.5-26.7 (209) 20.6-21.4   (159)
+//   create and destroy with 2 components   73-78     (650) 61.7-62.3 (493)
+// What changed: every entity has a mask row with a bit per pool, and each pool keeps, per filter
+// over its type, the filter's test on the other types as one word test; a bulk removal frees
+// every slot at once and leaves the entities' rows in one pass; destroying an entity of plain
+// data removes its components without re-checking it after each one. Top of the profile
+// (perf, self time), before -> after: one-frame signal: Attach 56% -> 63%, the marking system
+// 27% -> 26%, DelAll 15% -> 9%; create and destroy: Del 35% (now inside DelEntity), Attach
+// 28% -> 32%, DelEntity 15% -> 45%, the loop 10% -> 12%.
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"

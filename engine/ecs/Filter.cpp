@@ -17,29 +17,16 @@ constexpr std::size_t kMembersRoom = 256;
 
 }  // namespace
 
-Filter::Iterator::Iterator(const Filter* filter)
-    : _filter(filter), _end(static_cast<int>(filter->_members.size())) {
-  ++_filter->_passes;
-  SkipHoles();
-}
-
-Filter::Iterator::Iterator(const Iterator& other)
-    : _filter(other._filter), _index(other._index), _end(other._end) {
-  ++_filter->_passes;
-}
-
-Filter::Iterator& Filter::Iterator::operator=(const Iterator& other) {
-  if (this != &other) {
-    ++other._filter->_passes;
-    --_filter->_passes;
-    _filter = other._filter;
-    _index = other._index;
-    _end = other._end;
+bool* Filter::SetActivitySink(bool* sink) {
+  // What happened since the last change belongs to the sink that was set meanwhile.
+  if (_activitySink != nullptr && _activity) {
+    *_activitySink = true;
   }
-  return *this;
+  _activity = false;
+  bool* previous = _activitySink;
+  _activitySink = sink;
+  return previous;
 }
-
-Filter::Iterator::~Iterator() { --_filter->_passes; }
 
 // Room is taken at once: a filter whose first member comes in the middle of play must not
 // allocate then.
@@ -47,26 +34,41 @@ Filter::Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> ex
     : _world(world),
       _include(std::move(include)),
       _exclude(std::move(exclude)),
-      _positions(std::max(world.GetIndexCount() * 2, std::size_t{64}), -1) {
-  _members.reserve(kMembersRoom);
+      _members(kMembersRoom, NullEntity),
+      _positions(world.GetIndexRoom(), -1) {
+  UpdateQuickLimit();
+  std::vector<MaskWord> words;
+  const auto wordOf = [&words](const IPool* pool) -> MaskWord& {
+    const auto at = std::find_if(words.begin(), words.end(),
+                                 [pool](const MaskWord& w) { return w.Index == pool->_maskWord; });
+    return at != words.end() ? *at : words.emplace_back(MaskWord{pool->_maskWord, 0, 0});
+  };
+  for (const IPool* pool : _include) {
+    wordOf(pool).Include |= pool->_maskBit;
+  }
+  for (const IPool* pool : _exclude) {
+    wordOf(pool).Exclude |= pool->_maskBit;
+  }
+  std::sort(words.begin(), words.end(),
+            [](const MaskWord& a, const MaskWord& b) { return a.Index < b.Index; });
+  if (words.size() <= kInlineWords) {
+    std::copy(words.begin(), words.end(), _inlineWords);
+    _wordsEnd = _inlineWords + words.size();
+  } else {
+    _moreWords = std::move(words);
+    _words = _moreWords.data();
+    _wordsEnd = _words + _moreWords.size();
+  }
 }
 
 Filter::~Filter() { assert(_passes == 0 && "a filter was destroyed during a pass over it"); }
-
-Filter::Iterator Filter::begin() const {
-  NoteActivity();
-  if (_passes == 0 && _holes > 0) {
-    Compact();
-  }
-  return Iterator(this);
-}
 
 std::span<const Entity> Filter::GetRawEntities() const {
   NoteActivity();
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
-  return _members;
+  return {_members.data(), static_cast<std::size_t>(_size)};
 }
 
 Entity Filter::At(int index) const {
@@ -75,7 +77,8 @@ Entity Filter::At(int index) const {
   if (_holes > 0) {
     if (_passes > 0) {
       // Holes must stay while a pass runs: count live members instead.
-      for (const Entity e : _members) {
+      for (int i = 0; i < _size; ++i) {
+        const Entity e = _members[static_cast<std::size_t>(i)];
         if (e != NullEntity && index-- == 0) {
           return e;
         }
@@ -89,44 +92,52 @@ Entity Filter::At(int index) const {
 
 void Filter::EnterGrowing(Entity e) {
   // Bounds the holes left by churn in a filter that nobody iterates.
-  if (_passes == 0 && _holes > 0 && static_cast<std::size_t>(_holes) * 2 >= _members.size()) {
+  if (_passes == 0 && _holes > 0 && _holes * 2 >= _size) {
     Compact();
   }
-  const auto index = static_cast<std::size_t>(e);
-  if (index >= _positions.size()) {
-    _positions.resize(
-        std::max({index + 1, _positions.size() * 2, _world.GetIndexCount() * 2, std::size_t{64}}), -1);
+  if (static_cast<std::size_t>(_size) == _members.size()) {
+    _members.resize(std::max(_members.size() * 2, kMembersRoom), NullEntity);
   }
-  if (_members.size() == _members.capacity()) {
-    _members.reserve(std::max(_members.capacity() * 2, kMembersRoom));
+  _positions[static_cast<std::size_t>(e)] = _size;
+  _members[static_cast<std::size_t>(_size++)] = e;
+  UpdateQuickLimit();
+}
+
+void Filter::CoverIndexes(std::size_t count) {
+  if (_positions.size() < count) {
+    _positions.resize(count, -1);
   }
-  _positions[index] = static_cast<int>(_members.size());
-  _members.push_back(e);
 }
 
 void Filter::LeaveAll() {
   assert(_passes == 0);
-  if (_activitySink != nullptr && !_members.empty()) *_activitySink = true;
-  _members.clear();
+  if (_size > 0) {
+    _activity = true;
+  }
+  _size = 0;
   _holes = 0;
+  UpdateQuickLimit();
 }
 
 void Filter::Compact() const {
   assert(_passes == 0);
-  if (static_cast<std::size_t>(_holes) == _members.size()) {
-    _members.clear();  // the usual case after a one-frame removal
+  if (_holes == _size) {
+    _size = 0;  // the usual case after a one-frame removal
     _holes = 0;
+    UpdateQuickLimit();
     return;
   }
-  std::size_t kept = 0;
-  for (const Entity e : _members) {
+  int kept = 0;
+  for (int i = 0; i < _size; ++i) {
+    const Entity e = _members[static_cast<std::size_t>(i)];
     if (e != NullEntity) {
-      _positions[static_cast<std::size_t>(e)] = static_cast<int>(kept);
-      _members[kept++] = e;
+      _positions[static_cast<std::size_t>(e)] = kept;
+      _members[static_cast<std::size_t>(kept++)] = e;
     }
   }
-  _members.resize(kept);
+  _size = kept;
   _holes = 0;
+  UpdateQuickLimit();
 }
 
 }  // namespace Engine::Ecs

@@ -11,6 +11,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -24,16 +25,26 @@ class Filter {
  public:
   struct Sentinel {};
 
-  // Holds the filter open (no compaction) for as long as it, or a copy of it, exists.
+  // Holds the filter open (no compaction) for as long as it, or a copy of it, exists. Inline, so
+  // that a pass keeps its place in registers.
   class Iterator {
    public:
     using value_type = Entity;
     using difference_type = std::ptrdiff_t;
     using iterator_category = std::input_iterator_tag;
 
-    Iterator(const Iterator& other);
-    Iterator& operator=(const Iterator& other);
-    ~Iterator();
+    Iterator(const Iterator& other) : _filter(other._filter), _index(other._index), _end(other._end) {
+      ++_filter->_passes;
+    }
+    Iterator& operator=(const Iterator& other) {
+      ++other._filter->_passes;
+      --_filter->_passes;
+      _filter = other._filter;
+      _index = other._index;
+      _end = other._end;
+      return *this;
+    }
+    ~Iterator() { --_filter->_passes; }
 
     Entity operator*() const { return _filter->_members[static_cast<std::size_t>(_index)]; }
     Iterator& operator++() {
@@ -45,7 +56,10 @@ class Filter {
 
    private:
     friend class Filter;
-    explicit Iterator(const Filter* filter);
+    explicit Iterator(const Filter* filter) : _filter(filter), _end(filter->_size) {
+      ++_filter->_passes;
+      SkipHoles();
+    }
     void SkipHoles() {
       while (_index < _end && _filter->_members[static_cast<std::size_t>(_index)] == NullEntity) {
         ++_index;
@@ -61,8 +75,14 @@ class Filter {
   Filter& operator=(const Filter&) = delete;
   ~Filter();
 
-  int GetEntitiesCount() const { return static_cast<int>(_members.size()) - _holes; }
-  Iterator begin() const;
+  int GetEntitiesCount() const { return _size - _holes; }
+  Iterator begin() const {
+    NoteActivity();
+    if (_passes == 0 && _holes > 0) {
+      Compact();
+    }
+    return Iterator(this);
+  }
   Sentinel end() const { return {}; }
 
   // The members in entry order. While a pass over this filter is running, members that left
@@ -77,90 +97,128 @@ class Filter {
   // While a sink is set, a pass, raw view or indexed read of a filter that has members sets it to
   // true, and so does an entity entering or leaving a filter: how a group learns that a system
   // found something to act on or changed what others act on. Returns the previous sink.
-  static bool* SetActivitySink(bool* sink) {
-    bool* previous = _activitySink;
-    _activitySink = sink;
-    return previous;
-  }
+  static bool* SetActivitySink(bool* sink);
 
  private:
   friend class World;
   friend class IPool;
 
+  // One word of the entity mask rows: the bits that must be set and those that must be clear.
+  struct MaskWord {
+    std::size_t Index = 0;
+    std::uint64_t Include = 0;
+    std::uint64_t Exclude = 0;
+  };
+  static constexpr std::size_t kInlineWords = 2;
+
   Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> exclude);
 
-  bool Matches(Entity e) const { return MatchesBesides(e, nullptr); }
-  // As Matches, taking for granted that `known` is settled (its pool just changed for e).
-  // Inline, with Enter and Leave, because every add and removal of a component runs them.
-  bool MatchesBesides(Entity e, const IPool* known) const {
-    for (const IPool* pool : _include) {
-      if (pool != known && !pool->Has(e)) {
-        return false;
-      }
-    }
-    for (const IPool* pool : _exclude) {
-      if (pool != known && pool->Has(e)) {
+  bool MatchesRow(const std::uint64_t* row) const {
+    for (const MaskWord* w = _words; w != _wordsEnd; ++w) {
+      const std::uint64_t bits = row[w->Index];
+      if ((bits & w->Include) != w->Include || (bits & w->Exclude) != 0) {
         return false;
       }
     }
     return true;
+  }
+  // As MatchesRow, reading the row's word `index` as `value`: whether the entity matched before
+  // a pool changed that word.
+  bool MatchesRowWith(const std::uint64_t* row, std::size_t index, std::uint64_t value) const {
+    for (const MaskWord* w = _words; w != _wordsEnd; ++w) {
+      const std::uint64_t bits = w->Index == index ? value : row[w->Index];
+      if ((bits & w->Include) != w->Include || (bits & w->Exclude) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+  std::span<const MaskWord> Words() const {
+    return {_words, static_cast<std::size_t>(_wordsEnd - _words)};
   }
   // A position is trusted only where the member list agrees, so leaving never needs to clear it.
   bool Contains(Entity e) const {
     if (e < 0 || static_cast<std::size_t>(e) >= _positions.size()) {
       return false;
     }
-    const auto position = static_cast<std::size_t>(static_cast<unsigned>(_positions[e]));
-    return position < _members.size() && _members[position] == e;
+    const auto position = static_cast<unsigned>(_positions[static_cast<std::size_t>(e)]);
+    return position < static_cast<unsigned>(_size) && _members[position] == e;
   }
+  // Inline, because every add and removal of a component runs them.
   void Enter(Entity e);
   void Leave(Entity e);  // no-op for an entity that is not a member
+  void LeaveMember(Entity e);  // e is a member
   // Every member leaves at once (a pool of an included type was emptied); no pass may be open.
   void LeaveAll();
   void Compact() const;
   // Enter's rare path: squeezes holes out, or makes room.
   void EnterGrowing(Entity e);
+  // Room in the position table for every entity index below `count`.
+  void CoverIndexes(std::size_t count);
+  // Enter may take the quick path while _size is below this: no holes and room to spare.
+  void UpdateQuickLimit() const {
+    _quickLimit = _holes == 0 ? static_cast<int>(_members.size()) : 0;
+  }
   void NoteActivity() const {
-    if (_activitySink != nullptr && GetEntitiesCount() > 0) *_activitySink = true;
+    if (GetEntitiesCount() > 0) _activity = true;
   }
 
+  // Set by every entry, exit and read of a filter with members, whether anyone listens or not (a
+  // store is cheaper than asking); the sink, when set, collects it.
+  inline static bool _activity = false;
   inline static bool* _activitySink = nullptr;
 
   World& _world;
   std::vector<IPool*> _include;
   std::vector<IPool*> _exclude;
+  // The match test, by ascending word; kept in the filter itself when it is short, as it mostly is.
+  MaskWord _inlineWords[kInlineWords];
+  std::vector<MaskWord> _moreWords;
+  const MaskWord* _words = _inlineWords;
+  const MaskWord* _wordsEnd = _inlineWords;
   // Compaction is invisible from outside (same members, same order), hence const and mutable.
+  // _members is kept at its full size as room; the first _size entries are the member list.
   mutable std::vector<Entity> _members;  // entry order; NullEntity marks a hole
-  // entity -> index in _members; stale (or -1) for an entity that is not a member
+  // entity -> index in _members; stale (or -1) for an entity that is not a member. Covers every
+  // entity index of the world, so entering never checks it.
   mutable std::vector<int> _positions;
+  mutable int _size = 0;
+  mutable int _quickLimit = 0;
   mutable int _holes = 0;
   mutable int _passes = 0;  // live iterators
 };
 
 inline void Filter::Enter(Entity e) {
   assert(!Contains(e));
-  if (_activitySink != nullptr) *_activitySink = true;
-  const auto index = static_cast<std::size_t>(e);
-  if (_holes > 0 || index >= _positions.size() || _members.size() == _members.capacity()) {
+  assert(static_cast<std::size_t>(e) < _positions.size());
+  _activity = true;
+  const int size = _size;
+  if (size >= _quickLimit) [[unlikely]] {
     EnterGrowing(e);
     return;
   }
-  _positions[index] = static_cast<int>(_members.size());
-  _members.push_back(e);
+  _positions[static_cast<std::size_t>(e)] = size;
+  _members[static_cast<std::size_t>(size)] = e;
+  _size = size + 1;
 }
 
 inline void Filter::Leave(Entity e) {
-  if (!Contains(e)) {
+  if (Contains(e)) {
+    LeaveMember(e);
+  }
+}
+
+inline void Filter::LeaveMember(Entity e) {
+  assert(Contains(e));
+  _activity = true;
+  const int position = _positions[static_cast<std::size_t>(e)];
+  if (_passes == 0 && position + 1 == _size) {
+    _size = position;
     return;
   }
-  if (_activitySink != nullptr) *_activitySink = true;
-  const auto position = static_cast<std::size_t>(_positions[static_cast<std::size_t>(e)]);
-  if (_passes == 0 && position + 1 == _members.size()) {
-    _members.pop_back();
-    return;
-  }
-  _members[position] = NullEntity;
+  _members[static_cast<std::size_t>(position)] = NullEntity;
   ++_holes;
+  _quickLimit = 0;
 }
 
 }  // namespace Engine::Ecs

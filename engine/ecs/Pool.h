@@ -29,7 +29,9 @@ class Pool final : public IPool {
   static_assert(std::is_default_constructible_v<T>, "components are default-constructed");
 
  public:
-  explicit Pool(World& world) : IPool(world, Detail::TypeIndex<T>(), AutoResettable<T>) {}
+  explicit Pool(World& world)
+      : IPool(world, Detail::TypeIndex<T>(), AutoResettable<T>,
+              AutoResettable<T> || (!kTag && !kResetWhenTaken)) {}
 
   T& Add(Entity e) {
     assert(!Has(e) && "the entity already has this component");
@@ -91,9 +93,9 @@ class Pool final : public IPool {
     }
   }
 
-  void ResetSlots(std::span<const int> slots) override {
-    if constexpr (!kTag && !kResetWhenTaken) {
-      for (const int slot : slots) {
+  void ResetAllSlots(int slotCount) override {
+    if constexpr (!kTag && !kResetWhenTaken && !AutoResettable<T>) {
+      for (int slot = 0; slot < slotCount; ++slot) {
         ResetSlot(slot);
       }
     }

@@ -2,9 +2,14 @@
 // leaves the entity and every filter first, so that a reset hook sees the world as it will be;
 // its slot is recycled only after the hook, so that the hook's own adds cannot land on it.
 //
+// Whether an entity was or is in a filter is read from its mask row, which stays in step with
+// the filters: a filter holds exactly the live entities whose row matches it. A link's test
+// leaves this pool's own bit out, so the same test tells both whether the entity matched before
+// the change and whether it matches after.
+//
 // DelAll takes a shortcut where nothing can watch the steps in between (no reset hook, no pass
 // open over a filter that loses members): every filter that includes the type is emptied in one
-// sweep instead of member by member, and the resets run together at the end.
+// sweep instead of member by member, and every slot is freed at once.
 #include "engine/ecs/PoolBase.h"
 
 #include <algorithm>
@@ -15,10 +20,33 @@
 
 namespace Engine::Ecs {
 
-IPool::IPool(World& world, int typeIndex, bool resetHook)
-    : _world(world), _typeIndex(typeIndex), _resetHook(resetHook) {}
+IPool::IPool(World& world, int typeIndex, bool resetHook, bool resetOnLeave)
+    : _world(world), _typeIndex(typeIndex), _resetHook(resetHook), _resetOnLeave(resetOnLeave) {}
 
 IPool::~IPool() = default;
+
+IPool::FilterLink IPool::LinkTo(Filter& filter) const {
+  FilterLink link{&filter};
+  bool found = false;
+  for (Filter::MaskWord word : filter.Words()) {
+    if (word.Index == _maskWord) {
+      word.Include &= ~_maskBit;
+      word.Exclude &= ~_maskBit;
+    }
+    if (word.Include == 0 && word.Exclude == 0) {
+      continue;
+    }
+    if (found) {
+      link.Rest = true;
+      break;
+    }
+    found = true;
+    link.Word = word.Index;
+    link.Include = word.Include;
+    link.Exclude = word.Exclude;
+  }
+  return link;
+}
 
 int IPool::NewSlotFor(Entity e) {
   const auto index = static_cast<std::size_t>(e);
@@ -29,7 +57,11 @@ int IPool::NewSlotFor(Entity e) {
   if (_freeCount > 0) {
     return _freeSlots[--_freeCount];
   }
-  const int slot = _slotCount++;
+  const int slot = _fresh++;
+  if (slot < _slotCount) {
+    return slot;
+  }
+  ++_slotCount;
   // Room for every slot to be free at once, taken now rather than in a later removal.
   if (_freeSlots.size() < static_cast<std::size_t>(_slotCount)) {
     _freeSlots.resize(std::max(_freeSlots.size() * 2, std::size_t{64}));
@@ -42,25 +74,31 @@ int IPool::Attach(Entity e) {
   assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
   const auto index = static_cast<std::size_t>(e);
   int slot;
-  if (index < _sparse.size() && _freeCount > 0) [[likely]] {
+  if (index >= _sparse.size()) [[unlikely]] {
+    slot = NewSlotFor(e);
+  } else if (_freeCount > 0) {
     slot = _freeSlots[--_freeCount];
+  } else if (_fresh < _slotCount) [[likely]] {
+    slot = _fresh++;
   } else {
     slot = NewSlotFor(e);
   }
   _sparse[index] = slot;
   ++_count;
-  _world.OnComponentAdded(e);
+  std::uint64_t* const row = _world.MaskRow(e);
+  const std::size_t word = _maskWord;
+  const std::uint64_t before = row[word];
+  row[word] = before | _maskBit;
 
-  // Local copies: the compiler cannot tell that entering a filter leaves these lists alone.
-  Filter* const* filter = _includedBy.data();
-  Filter* const* const included = filter + _includedBy.size();
-  for (; filter != included; ++filter) {
-    if ((*filter)->MatchesBesides(e, this)) {
-      (*filter)->Enter(e);
+  for (const FilterLink& link : _includedBy) {
+    if (link.Passes(row) && (!link.Rest || link.Target->MatchesRow(row))) [[likely]] {
+      link.Target->Enter(e);
     }
   }
-  for (Filter* excluding : _excludedBy) {
-    excluding->Leave(e);
+  for (const FilterLink& link : _excludedBy) {
+    if (link.Passes(row) && (!link.Rest || link.Target->MatchesRowWith(row, word, before))) {
+      link.Target->LeaveMember(e);
+    }
   }
   return slot;
 }
@@ -73,21 +111,38 @@ void IPool::Del(Entity e) {
   const int slot = _sparse[index];
   _sparse[index] = -1;
   --_count;
-  _world.OnComponentRemoved(e);
-
-  for (Filter* filter : _includedBy) {
-    filter->Leave(e);
-  }
-  for (Filter* filter : _excludedBy) {
-    if (filter->MatchesBesides(e, this)) {
-      filter->Enter(e);
+  std::uint64_t after;
+  {
+    // The row is not touched past this block: the hook below may make entities, which moves it.
+    std::uint64_t* const row = _world.MaskRow(e);
+    const std::size_t word = _maskWord;
+    const std::uint64_t before = row[word];
+    after = before & ~_maskBit;
+    row[word] = after;
+    for (const FilterLink& link : _includedBy) {
+      if (link.Passes(row) && (!link.Rest || link.Target->MatchesRowWith(row, word, before))) {
+        link.Target->LeaveMember(e);
+      }
+    }
+    for (const FilterLink& link : _excludedBy) {
+      if (link.Passes(row) && (!link.Rest || link.Target->MatchesRow(row))) {
+        link.Target->Enter(e);
+      }
     }
   }
 
-  const int gen = _world.GetEntityGen(e);
-  ResetSlot(slot);
-  _freeSlots[_freeCount++] = slot;
-  _world.FreeIfEmpty(e, gen);
+  if (_resetOnLeave) {
+    const int gen = _world.GetEntityGen(e);
+    ResetSlot(slot);
+    _freeSlots[_freeCount++] = slot;
+    _world.FreeIfEmpty(e, gen);
+  } else {
+    // Nothing ran since the row changed: the entity is still the same one.
+    _freeSlots[_freeCount++] = slot;
+    if (after == 0 && _world.HoldsNothing(e)) {
+      _world.FreeEntity(e);
+    }
+  }
 }
 
 void IPool::DelAll(const Filter& holders) {
@@ -98,40 +153,66 @@ void IPool::DelAll(const Filter& holders) {
   }
   const bool watched =
       _resetHook || std::any_of(_includedBy.begin(), _includedBy.end(),
-                                [](const Filter* filter) { return filter->_passes > 0; });
+                                [](const FilterLink& link) { return link.Target->_passes > 0; });
   if (watched) {
     for (const Entity e : holders) {
       Del(e);
     }
     return;
   }
-  const std::size_t firstFreed = _freeCount;
-  int* const freeSlots = _freeSlots.data();
-  std::size_t freeCount = _freeCount;
+  // Nothing here moves the rows or the sparse table, so their addresses are taken once.
   int* const sparse = _sparse.data();
-  const bool excluded = !_excludedBy.empty();
-  for (const Entity e : holders._members) {
+  std::uint64_t* const masks = _world._masks.data();
+  const std::size_t stride = _world._maskWords;
+  const std::size_t word = _maskWord;
+  const std::uint64_t keep = ~_maskBit;
+  const FilterLink* const excludedBegin = _excludedBy.data();
+  const FilterLink* const excludedEnd = excludedBegin + _excludedBy.size();
+  const Entity* const members = holders._members.data();
+  const int size = holders._size;
+  if (excludedBegin == excludedEnd) {
+    // The usual one-frame signal: no filter waits for it to leave.
+    for (int i = 0; i < size; ++i) {
+      const Entity e = members[i];
+      if (e == NullEntity) {
+        continue;
+      }
+      sparse[static_cast<std::size_t>(e)] = -1;
+      std::uint64_t* const row = masks + static_cast<std::size_t>(e) * stride;
+      const std::uint64_t after = row[word] & keep;
+      row[word] = after;
+      if (after == 0 && _world.HoldsNothing(e)) [[unlikely]] {
+        _world.FreeEntity(e);
+      }
+    }
+  }
+  for (int i = 0; excludedBegin != excludedEnd && i < size; ++i) {
+    const Entity e = members[i];
     if (e == NullEntity) {
       continue;
     }
-    const auto index = static_cast<std::size_t>(e);
-    freeSlots[freeCount++] = sparse[index];
-    sparse[index] = -1;
-    if (excluded) {
-      for (Filter* filter : _excludedBy) {
-        if (filter->MatchesBesides(e, this)) {
-          filter->Enter(e);
-        }
+    sparse[static_cast<std::size_t>(e)] = -1;
+    std::uint64_t* const row = masks + static_cast<std::size_t>(e) * stride;
+    const std::uint64_t after = row[word] & keep;
+    row[word] = after;
+    for (const FilterLink* link = excludedBegin; link != excludedEnd; ++link) {
+      if (link->Passes(row) && (!link->Rest || link->Target->MatchesRow(row))) {
+        link->Target->Enter(e);
       }
     }
-    _world.OnComponentRemovedUnwatched(e);
+    if (after == 0 && _world.HoldsNothing(e)) [[unlikely]] {
+      _world.FreeEntity(e);
+    }
   }
-  _freeCount = freeCount;
   _count = 0;
-  for (Filter* filter : _includedBy) {
-    filter->LeaveAll();
+  _freeCount = 0;
+  _fresh = 0;
+  for (const FilterLink& link : _includedBy) {
+    link.Target->LeaveAll();
   }
-  ResetSlots(std::span<const int>(_freeSlots).subspan(firstFreed, _freeCount - firstFreed));
+  if (_resetOnLeave) {
+    ResetAllSlots(_slotCount);
+  }
 }
 
 }  // namespace Engine::Ecs

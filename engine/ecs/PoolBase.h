@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -38,7 +39,8 @@ class IPool {
 
  protected:
   // `resetHook`: the type has a reset hook, which may touch the world while it runs.
-  IPool(World& world, int typeIndex, bool resetHook);
+  // `resetOnLeave`: ResetSlot does something (a hook, or a value that must be cleared at once).
+  IPool(World& world, int typeIndex, bool resetHook, bool resetOnLeave);
 
   // Gives e a slot, counts the component on the entity and updates the filters; returns the slot.
   int Attach(Entity e);
@@ -50,24 +52,48 @@ class IPool {
   virtual void OnNewSlot(int slot) = 0;
   // The component in this slot has just left its entity: run the hook or clear it.
   virtual void ResetSlot(int slot) = 0;
-  // The same for many slots at once, for a type without a reset hook.
-  virtual void ResetSlots(std::span<const int> slots) = 0;
+  // The same for every slot at once (those already free too), for a type without a reset hook.
+  virtual void ResetAllSlots(int slotCount) = 0;
 
  private:
   friend class World;
+  friend class Filter;
 
   World& _world;
   const int _typeIndex;
   const bool _resetHook;
+  const bool _resetOnLeave;
+  // This pool's bit in every entity's mask row (set by the world on registration).
+  std::size_t _maskWord = 0;
+  std::uint64_t _maskBit = 0;
   std::vector<int> _sparse;       // entity -> slot, -1 when absent
   int _count = 0;  // holders
-  // A stack of free slots, sized for every slot to be free at once so that pushing never checks
-  // for room: the first _freeCount entries are in use.
+  // Free slots: those on the stack, and every slot from _fresh up to _slotCount. Emptying the
+  // pool at once frees every slot by setting _fresh to 0, without a write per slot, and the
+  // next holders then take the slots in order. The stack is sized for every slot to be free at
+  // once so that pushing never checks for room: the first _freeCount entries are in use.
   std::vector<int> _freeSlots;
   std::size_t _freeCount = 0;
+  int _fresh = 0;
   int _slotCount = 0;
-  std::vector<Filter*> _includedBy;  // filters that require this component
-  std::vector<Filter*> _excludedBy;  // filters that reject it
+  // A filter over this type, with its test on the other types (its first word, which is all of
+  // it for most filters) kept here, so that most adds and removals settle each filter with one
+  // word test. An empty test passes, as for the filter over this type alone.
+  struct FilterLink {
+    Filter* Target = nullptr;
+    std::size_t Word = 0;
+    std::uint64_t Include = 0;
+    std::uint64_t Exclude = 0;
+    bool Rest = false;  // the test spans more words: the filter's own test decides
+    bool Passes(const std::uint64_t* row) const {
+      const std::uint64_t bits = row[Word];
+      return (bits & Include) == Include && (bits & Exclude) == 0;
+    }
+  };
+  FilterLink LinkTo(Filter& filter) const;
+
+  std::vector<FilterLink> _includedBy;  // filters that require this component
+  std::vector<FilterLink> _excludedBy;  // filters that reject it
 };
 
 }  // namespace Engine::Ecs

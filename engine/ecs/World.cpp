@@ -2,6 +2,7 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace Engine::Ecs {
@@ -34,26 +35,81 @@ Entity World::NewEntity() {
   Entity e;
   if (_freeEntities.empty()) {
     e = static_cast<Entity>(_entities.size());
+    if (_entities.size() == _indexRoom) {
+      GrowIndexRoom();
+    }
     _entities.emplace_back();
+    _masks.resize(_masks.size() + _maskWords, 0);
   } else {
     e = _freeEntities.back();
     _freeEntities.pop_back();
   }
-  _entities[static_cast<std::size_t>(e)].ComponentsCount = 0;
+  _entities[static_cast<std::size_t>(e)].Alive = true;
   return e;
+}
+
+void World::GrowIndexRoom() {
+  _indexRoom *= 2;
+  for (const auto& filter : _filters) {
+    filter->CoverIndexes(_indexRoom);
+  }
 }
 
 void World::DelEntity(Entity e) {
   if (!IsEntityAlive(e)) {
     return;
   }
+  const auto poolAt = [this](std::size_t word, std::uint64_t bits) -> IPool& {
+    return *_pools[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  };
+  std::uint64_t* const row = MaskRow(e);
+  bool resets = false;
+  for (std::size_t word = 0; word < _maskWords; ++word) {
+    for (std::uint64_t bits = row[word]; bits != 0; bits &= bits - 1) {
+      resets |= poolAt(word, bits)._resetOnLeave;
+    }
+  }
+  if (!resets) {
+    // Plain data and tags only: no code of a component runs in between, so each removal is Del's
+    // bookkeeping without its re-checks, the pools in creation order, each filter told as the
+    // row changes.
+    const auto index = static_cast<std::size_t>(e);
+    for (std::size_t word = 0; word < _maskWords; ++word) {
+      for (std::uint64_t bits = row[word]; bits != 0; bits &= bits - 1) {
+        IPool& pool = poolAt(word, bits);
+        const int slot = pool._sparse[index];
+        pool._sparse[index] = -1;
+        --pool._count;
+        const std::uint64_t before = row[word];
+        row[word] = before & ~pool._maskBit;
+        for (const IPool::FilterLink& link : pool._includedBy) {
+          if (link.Passes(row) &&
+              (!link.Rest || link.Target->MatchesRowWith(row, word, before))) {
+            link.Target->LeaveMember(e);
+          }
+        }
+        for (const IPool::FilterLink& link : pool._excludedBy) {
+          if (link.Passes(row) && (!link.Rest || link.Target->MatchesRow(row))) {
+            link.Target->Enter(e);
+          }
+        }
+        pool._freeSlots[pool._freeCount++] = slot;
+      }
+    }
+    FreeEntity(e);
+    return;
+  }
   const int gen = GetEntityGen(e);
   const auto same = [this, e, gen] { return IsEntityAlive(e) && GetEntityGen(e) == gen; };
-  // The last removal frees the entity. A hook may destroy it first, or give it a component in a
-  // pool already passed, hence the re-checks and the outer loop.
-  while (same() && GetComponentsCount(e) > 0) {
-    for (std::size_t i = 0; i < _pools.size() && same(); ++i) {
+  // Pools in creation order, skipping those the entity lacks. The last removal frees the
+  // entity. A hook may destroy it first, or give it a component in a pool already passed, hence
+  // the re-checks and the outer loop; the row is read afresh after every removal.
+  while (same() && !HoldsNothing(e)) {
+    for (std::size_t i = NextHeldPool(e, 0); i < _pools.size(); i = NextHeldPool(e, i + 1)) {
       _pools[i]->Del(e);
+      if (!same()) {
+        break;
+      }
     }
   }
   if (same()) {
@@ -61,13 +117,36 @@ void World::DelEntity(Entity e) {
   }
 }
 
+std::size_t World::NextHeldPool(Entity e, std::size_t from) const {
+  const std::uint64_t* row = MaskRow(e);
+  for (std::size_t word = from / 64; word < _maskWords; ++word) {
+    std::uint64_t bits = row[word];
+    if (word == from / 64) {
+      bits &= ~std::uint64_t{0} << (from % 64);
+    }
+    if (bits != 0) {
+      return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+  }
+  return _pools.size();
+}
+
 int World::GetComponentsCount(Entity e) const {
-  return IsEntityAlive(e) ? _entities[static_cast<std::size_t>(e)].ComponentsCount : 0;
+  if (!IsEntityAlive(e)) {
+    return 0;
+  }
+  int count = 0;
+  const std::uint64_t* row = MaskRow(e);
+  for (std::size_t i = 0; i < _maskWords; ++i) {
+    count += std::popcount(row[i]);
+  }
+  return count;
 }
 
 void World::FreeEntity(Entity e) {
+  assert(HoldsNothing(e));
   EntityData& data = _entities[static_cast<std::size_t>(e)];
-  data.ComponentsCount = -1;
+  data.Alive = false;
   data.Gen = data.Gen == INT_MAX ? 1 : data.Gen + 1;
   _freeEntities.push_back(e);
 }
@@ -77,6 +156,20 @@ void World::RegisterPool(int typeIndex, std::unique_ptr<IPool> pool) {
   if (index >= _poolsByType.size()) {
     _poolsByType.resize(index + 1);
   }
+  const std::size_t bit = _pools.size();
+  if (bit / 64 >= _maskWords) {
+    // One more word per row; rare, as a world's pools are made while its systems start.
+    const std::size_t words = _maskWords + 1;
+    std::vector<std::uint64_t> wider(_entities.size() * words, 0);
+    for (std::size_t i = 0; i < _entities.size(); ++i) {
+      std::copy_n(_masks.begin() + static_cast<std::ptrdiff_t>(i * _maskWords), _maskWords,
+                  wider.begin() + static_cast<std::ptrdiff_t>(i * words));
+    }
+    _masks.swap(wider);
+    _maskWords = words;
+  }
+  pool->_maskWord = bit / 64;
+  pool->_maskBit = std::uint64_t{1} << (bit % 64);
   _pools.push_back(pool.get());
   _poolsByType[index] = std::move(pool);
 }
@@ -108,17 +201,17 @@ Ecs::Filter& World::BuildFilter(std::vector<IPool*> include, std::vector<IPool*>
   auto owned = std::unique_ptr<Ecs::Filter>(new Ecs::Filter(*this, include, exclude));
   Ecs::Filter& filter = *owned;
   for (IPool* pool : include) {
-    pool->_includedBy.push_back(&filter);
+    pool->_includedBy.push_back(pool->LinkTo(filter));
   }
   for (IPool* pool : exclude) {
-    pool->_excludedBy.push_back(&filter);
+    pool->_excludedBy.push_back(pool->LinkTo(filter));
   }
   // Existing members enter in index order; building a filter changes no entity, so it is no
   // activity of the system that asks for it.
   bool* activity = Ecs::Filter::SetActivitySink(nullptr);
   for (std::size_t i = 0; i < _entities.size(); ++i) {
     const auto e = static_cast<Entity>(i);
-    if (IsEntityAlive(e) && filter.Matches(e)) {
+    if (IsEntityAlive(e) && filter.MatchesRow(MaskRow(e))) {
       filter.Enter(e);
     }
   }
@@ -150,6 +243,7 @@ void World::Destroy() {
   _pools.clear();
   _poolsByType.clear();
   _entities.clear();
+  _masks.clear();
   _freeEntities.clear();
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -33,7 +34,7 @@ class World {
   void DelEntity(Entity e);
   bool IsEntityAlive(Entity e) const {
     return e >= 0 && static_cast<std::size_t>(e) < _entities.size() &&
-           _entities[static_cast<std::size_t>(e)].ComponentsCount >= 0;
+           _entities[static_cast<std::size_t>(e)].Alive;
   }
   // The index's current generation (for a freed index: the one its next entity will have).
   int GetEntityGen(Entity e) const {
@@ -45,6 +46,8 @@ class World {
   // Entity indexes in use or free. Per-entity tables that grow take twice this many rows at
   // once, so that they do not grow again and again one frame after another as a world fills.
   std::size_t GetIndexCount() const { return _entities.size(); }
+  // Entity indexes that every filter's tables already cover (at least GetIndexCount()).
+  std::size_t GetIndexRoom() const { return _indexRoom; }
 
   template <class T>
   Pool<T>& GetPool();
@@ -73,8 +76,31 @@ class World {
 
   struct EntityData {
     int Gen = 1;
-    int ComponentsCount = -1;  // -1: the index is free
+    bool Alive = false;  // false: the index is free
   };
+
+  // Every entity has a row of _maskWords words with one bit per pool of this world (the pool's
+  // place in _pools), so that a filter tells whether an entity matches with a word test or two
+  // instead of asking each pool. The row is also the entity's component count: all clear, none.
+  std::uint64_t* MaskRow(Entity e) {
+    return _masks.data() + static_cast<std::size_t>(e) * _maskWords;
+  }
+  const std::uint64_t* MaskRow(Entity e) const {
+    return _masks.data() + static_cast<std::size_t>(e) * _maskWords;
+  }
+  // The first pool at or after `from` (in creation order) that e holds; _pools.size() if none.
+  std::size_t NextHeldPool(Entity e, std::size_t from) const;
+  bool HoldsNothing(Entity e) const {
+    const std::uint64_t* row = MaskRow(e);
+    for (std::size_t i = 0; i < _maskWords; ++i) {
+      if (row[i] != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // Makes every filter's tables cover one more index than there are; rare, as indexes recycle.
+  void GrowIndexRoom();
 
   IPool* PoolByIndex(int typeIndex) const {
     return static_cast<std::size_t>(typeIndex) < _poolsByType.size()
@@ -84,24 +110,18 @@ class World {
   void RegisterPool(int typeIndex, std::unique_ptr<IPool> pool);
   Ecs::Filter& BuildFilter(std::vector<IPool*> include, std::vector<IPool*> exclude);
 
-  void OnComponentAdded(Entity e) { ++_entities[static_cast<std::size_t>(e)].ComponentsCount; }
-  void OnComponentRemoved(Entity e) { --_entities[static_cast<std::size_t>(e)].ComponentsCount; }
-  // A removal that no hook follows: frees the entity at once when that was its last component.
-  void OnComponentRemovedUnwatched(Entity e) {
-    if (--_entities[static_cast<std::size_t>(e)].ComponentsCount == 0) {
-      FreeEntity(e);
-    }
-  }
   // After a removal's hook: frees the entity if it is still the same one and now empty.
   void FreeIfEmpty(Entity e, int gen) {
-    if (IsEntityAlive(e) && _entities[static_cast<std::size_t>(e)].Gen == gen &&
-        _entities[static_cast<std::size_t>(e)].ComponentsCount == 0) {
+    if (IsEntityAlive(e) && _entities[static_cast<std::size_t>(e)].Gen == gen && HoldsNothing(e)) {
       FreeEntity(e);
     }
   }
   void FreeEntity(Entity e);
 
   std::vector<EntityData> _entities;
+  std::vector<std::uint64_t> _masks;  // _maskWords per entity index, zero for a free index
+  std::size_t _maskWords = 1;
+  std::size_t _indexRoom = 64;
   std::vector<Entity> _freeEntities;
   std::vector<std::unique_ptr<IPool>> _poolsByType;  // by type index; null for unused types
   std::vector<IPool*> _pools;                        // in creation order

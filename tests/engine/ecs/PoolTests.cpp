@@ -300,5 +300,34 @@ TEST(EcsPool, HookMakingEntitiesDuringWorldDestroyIsSafe) {
   EXPECT_FALSE(world.IsAlive());
 }
 
+// After a bulk removal frees every slot at once, the next holders take slots both from the ones
+// freed one by one and from those freed in bulk: no two holders may ever share one.
+TEST(EcsPool, HoldersAfterABulkRemovalNeverShareASlot) {
+  World world;
+  auto& hits = world.GetPool<Hit>();
+  Filter& holders = world.Filter<Hit>().End();
+  std::vector<Entity> e;
+  for (int i = 0; i < 6; ++i) {
+    e.push_back(world.NewEntity());
+    world.GetPool<Tag>().Add(e.back());
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    for (std::size_t i = 0; i < 4; ++i) {
+      hits.Add(e[i]).Damage = static_cast<int>(i);
+    }
+    hits.Del(e[1]);
+    hits.Add(e[4]).Damage = 4;
+    hits.Add(e[5]).Damage = 5;
+    hits.Add(e[1]).Damage = 1;
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_EQ(hits.Get(e[i]).Damage, static_cast<int>(i));
+    }
+    hits.Del(e[3]);
+    hits.DelAll(holders);
+    EXPECT_EQ(hits.Count(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Ecs

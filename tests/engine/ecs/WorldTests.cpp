@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/World.h"
@@ -167,6 +168,45 @@ TEST(EcsWorld, ReferencesToADeletedWorldNothingOrADeadEntityAreNotAlive) {
   EXPECT_FALSE(other.Unpack(late, out));
   EXPECT_FALSE(lateWithWorld.IsAlive());
   EXPECT_FALSE(other.Unpack(PackedEntity{}, out));
+}
+
+// A world with more component types than one word of an entity's mask holds, the later types
+// made after entities already hold the earlier ones: filters, counts and destruction must still
+// see every component.
+template <int N>
+struct Many {
+  int Value = N;
+};
+
+template <int... N>
+void AddMany(World& world, Entity e, std::integer_sequence<int, N...>) {
+  (world.GetPool<Many<N>>().Add(e), ...);
+}
+
+TEST(EcsWorld, MoreTypesThanOneMaskWordAfterEntitiesExist) {
+  World world;
+  const Entity early = world.NewEntity();
+  world.GetPool<Health>().Add(early);
+  Filter& healthy = world.Filter<Health>().Exc<Many<69>>().End();
+  AddMany(world, early, std::make_integer_sequence<int, 70>{});
+  EXPECT_EQ(world.GetComponentsCount(early), 71);
+  EXPECT_EQ(healthy.GetEntitiesCount(), 0);  // the excluded type lies in the second word
+
+  Filter& late = world.Filter<Many<68>, Health>().Exc<Armor>().End();
+  EXPECT_EQ(late.GetEntitiesCount(), 1);
+  world.GetPool<Many<69>>().Del(early);
+  EXPECT_EQ(healthy.GetEntitiesCount(), 1);
+  world.GetPool<Armor>().Add(early);
+  EXPECT_EQ(late.GetEntitiesCount(), 0);
+
+  world.DelEntity(early);
+  EXPECT_FALSE(world.IsEntityAlive(early));
+  EXPECT_EQ(healthy.GetEntitiesCount(), 0);
+  EXPECT_EQ(world.GetPool<Many<68>>().Count(), 0);
+  const Entity again = world.NewEntity();
+  ASSERT_EQ(again, early);
+  EXPECT_EQ(world.GetComponentsCount(again), 0);
+  EXPECT_FALSE(world.GetPool<Many<0>>().Has(again));
 }
 
 }  // namespace
