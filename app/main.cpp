@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/bot/InputScript.h"
 #include "app/session/Session.h"
@@ -30,6 +31,13 @@ std::filesystem::path DefaultDataDir() {
   return "lanternfold-data";
 }
 
+// "shot.png" at frame 700 is "shot-000700.png": names that sort by frame.
+std::string FrameShotName(const std::filesystem::path& file, int frame) {
+  std::filesystem::path named = file;
+  named.replace_filename(file.stem().string() + fmt::format("-{:06d}", frame) + file.extension().string());
+  return named.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +52,7 @@ int main(int argc, char** argv) {
   std::string summaryFile;
   std::string rewarded = "rewarded";
   std::string screenshotFile;
+  int screenshotEvery = 0;
   std::string inputFile;
   cli.add_flag("--headless", headless, "Run without a window, a fixed 1/60 s per frame");
   auto* botFlag = cli.add_flag("--bot", bot, "Let the bot play, through the same pointer input a person uses");
@@ -63,6 +72,9 @@ int main(int argc, char** argv) {
   cli.add_option("--content", contentDir, "Content root")->check(CLI::ExistingDirectory);
   cli.add_option("--summary", summaryFile, "Write a JSON summary of the run to this file");
   cli.add_option("--screenshot", screenshotFile, "Write a PNG of the last frame to this file");
+  cli.add_option("--screenshot-every", screenshotEvery,
+                 "With --screenshot, also write a PNG every N frames, named after the frame")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--rewarded", rewarded, "What the SDK stand-in answers to rewarded videos")
       ->check(CLI::IsMember({"rewarded", "failed", "no_video"}));
   try {
@@ -120,6 +132,9 @@ int main(int argc, char** argv) {
         session.Step(window.RealDelta());
       } else {
         session.Step();
+      }
+      if (screenshotEvery > 0 && !screenshotFile.empty() && (i + 1) % screenshotEvery == 0) {
+        window.Screenshot(FrameShotName(screenshotFile, i + 1));
       }
     }
     if (!screenshotFile.empty() && !window.Screenshot(screenshotFile)) {

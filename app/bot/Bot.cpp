@@ -38,7 +38,8 @@ PointerSample Bot::Decide() {
     return Lift();
   }
   _view.SetWorld(*world);
-  if (_view.IsPlaying() && !_leaving.CountPlay()) {
+  if (!_view.InRound()) _barrelBought = false;
+  if (_view.IsPlaying() && !(_habits.Leaves && _leaving.CountPlay())) {
     _candidate = nullptr;
     TapTarget ultimate;
     if (_cooldown == 0 && _view.FindUltimate(ultimate)) {
@@ -56,7 +57,13 @@ PointerSample Bot::Decide() {
       _offers.Tapped(boost);
       return TapNow(boost);
     }
-    return _standsStill ? Lift() : Steer();
+    TapTarget barrel;
+    if (_habits.BuysBarrels && !_barrelBought && _cooldown == 0 && _view.FindBarrelToBuy(barrel)) {
+      if (_last.Down) return Lift();
+      _barrelBought = true;
+      return TapNow(barrel);
+    }
+    return _habits.StandsStill ? Lift() : Steer();
   }
   // A drag still held from the round ends before anything is tapped.
   if (_last.Down) return Lift();
@@ -66,7 +73,7 @@ PointerSample Bot::Decide() {
 PointerSample Bot::Steer() {
   glm::vec3 hero{0.0f};
   glm::vec3 objective{0.0f};
-  if (!_view.FindHero(hero) || !_view.FindObjective(hero, objective)) return Lift();
+  if (!_view.FindHero(hero) || !_view.FindObjective(hero, objective, _habits.BuysBarrels)) return Lift();
   const glm::vec2 toObjective(objective.x - hero.x, objective.z - hero.z);
   const float distance = glm::length(toObjective);
   _arrived = distance < (_arrived ? LeaveDistance : ArriveDistance);
@@ -90,10 +97,15 @@ PointerSample Bot::Tap() {
   const bool leaving = _leaving.Next(_view, target);
   const bool errand = leaving || _leaving.Active();
   const bool shopping = !errand && _cooldown == 0 && _shopping.Next(_view, target);
-  const BotOffers::Decision offer =
-      _cooldown > 0 || shopping || errand ? BotOffers::Decision::None : _offers.Next(_view, target);
+  const BotPicks::Decision pick =
+      errand || shopping || _cooldown > 0 ? BotPicks::Decision::None : _picks.Next(_view, target);
+  const bool named = shopping || pick == BotPicks::Decision::Tap;
+  const BotOffers::Decision offer = _cooldown > 0 || named || errand || pick == BotPicks::Decision::Wait
+                                        ? BotOffers::Decision::None
+                                        : _offers.Next(_view, target);
   if (_cooldown > 0 || (!leaving && (_leaving.Active() || offer == BotOffers::Decision::Wait ||
-                                     (!shopping && offer == BotOffers::Decision::None &&
+                                     pick == BotPicks::Decision::Wait ||
+                                     (!named && offer == BotOffers::Decision::None &&
                                       !_view.FindTapTarget(target))))) {
     _candidate = nullptr;
     return Lift();

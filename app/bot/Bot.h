@@ -6,15 +6,20 @@
 // go to, and fires the ultimate once its button is offered and an enemy is on the field. Now and
 // then it shops in the lobby first (BotShopping), and now and then it leaves a round for the
 // lobby through the settings (BotLeaving, drawn from `seed`); it takes the video offers when a
-// video is ready and declines them otherwise (BotOffers). Everything it does reaches the game
+// video is ready and declines them otherwise (BotOffers). A session can ask for habits of its
+// own (Habits): standing still, never leaving, preferred upgrade cards, buying barrels. Everything it does reaches the game
 // through the same input path as a person's, and what it did is kept as a script that can be
 // replayed.
 #pragma once
 
+#include <utility>
+
 #include <glm/vec2.hpp>
 
+#include "app/bot/BotHabits.h"
 #include "app/bot/BotLeaving.h"
 #include "app/bot/BotOffers.h"
+#include "app/bot/BotPicks.h"
 #include "app/bot/BotShopping.h"
 #include "app/bot/BotView.h"
 #include "engine/input/ScriptedPointer.h"
@@ -44,8 +49,8 @@ class Bot final : public Engine::Input::PointerSource {
   static constexpr float ArriveDistance = 0.6f;
   static constexpr float LeaveDistance = 1.2f;
 
-  // A bot that stands still never drags the stick during a round.
-  explicit Bot(std::uint32_t seed = 1, bool standsStill = false) : _leaving(seed), _standsStill(standsStill) {}
+  explicit Bot(std::uint32_t seed = 1, Habits habits = {})
+      : _leaving(seed), _picks(habits.Upgrades), _habits(std::move(habits)) {}
 
   Engine::Input::PointerSample Sample(int frame) override;
 
@@ -68,10 +73,12 @@ class Bot final : public Engine::Input::PointerSource {
   BotShopping _shopping;
   BotLeaving _leaving;
   BotOffers _offers;
+  BotPicks _picks;
+  Habits _habits;
   BotStats _stats;
   Engine::Input::ScriptedPointer _script;
   Engine::Input::PointerSample _last;
-  bool _standsStill = false;
+  bool _barrelBought = false;  // this round
   bool _tapUpPending = false;
   int _cooldown = 0;
   Engine::UI::Button* _candidate = nullptr;

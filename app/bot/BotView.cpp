@@ -5,12 +5,14 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -210,7 +212,23 @@ bool BotView::FindHero(glm::vec3& out) {
   return false;
 }
 
-bool BotView::FindObjective(glm::vec3 from, glm::vec3& out) {
+bool BotView::FindBarrelToBuy(TapTarget& out) {
+  constexpr std::array<std::string_view, 3> Buttons{"BarrelShop/Buy0", "BarrelShop/Buy1", "BarrelShop/Buy2"};
+  const Engine::GameObject* play =
+      ShownRoot(static_cast<int>(Layers::MainLayer), static_cast<int>(MainScreens::GamePlay));
+  if (play == nullptr) return false;
+  for (const std::string_view path : Buttons) {
+    // The shop fades a button while the coins fall short.
+    const Engine::Transform* fade = play->GetTransform().Find(std::string(path) + "/FadeAvailability");
+    if (fade != nullptr && fade->GetGameObject().IsActiveInHierarchy()) continue;
+    if (TargetAt(*play, path, out)) return true;
+  }
+  return false;
+}
+
+bool BotView::InRound() { return _world->GetPool<Modules::States::GamePlayState>().Count() > 0; }
+
+bool BotView::FindObjective(glm::vec3 from, glm::vec3& out, bool barrels) {
   namespace Enemies = Modules::QX::Enemies;
   float best = std::numeric_limits<float>::max();
   const auto consider = [&](const Engine::Transform* transform) {
@@ -228,10 +246,15 @@ bool BotView::FindObjective(glm::vec3 from, glm::vec3& out) {
   auto& ladders = _world->GetPool<Enemies::Ladder>();
   auto& raised = _world->GetPool<Enemies::LadderActiveTag>();
   auto& falling = _world->GetPool<Enemies::LadderFallingTag>();
+  auto& standing = _world->GetPool<Enemies::Barrel>();
   if (climbing.Count() == 0 && raised.Count() == 0) return false;
   for (const Engine::Ecs::Entity entity : Entities()) {
     if (climbing.Has(entity) && enemies.Has(entity) && views.Has(entity)) {
       consider(views.Get(entity).Transform);
+    } else if (barrels && standing.Has(entity) && views.Has(entity)) {
+      // A dropped barrel has its kill box on.
+      const Engine::Collider* killBox = standing.Get(entity).KillBox.Get();
+      if (killBox != nullptr && !killBox->IsEnabled()) consider(views.Get(entity).Transform);
     } else if (raised.Has(entity) && ladders.Has(entity) && !falling.Has(entity)) {
       // A raised ladder is pushed off from its top, where the hero stands on the wall.
       if (const Engine::Transform* top = ladders.Get(entity).End.Get()) {

@@ -55,8 +55,14 @@ class BotView {
   // enemy is on the field to be hit.
   bool FindUltimate(TapTarget& out);
   bool FindHero(glm::vec3& out);
-  // The nearest (on the ground plane) climbing enemy or raised ladder to `from`.
-  bool FindObjective(glm::vec3 from, glm::vec3& out);
+  // The nearest (on the ground plane) climbing enemy or raised ladder to `from`; with `barrels`,
+  // a barrel still standing on the wall counts too while there is a climber or a ladder.
+  bool FindObjective(glm::vec3 from, glm::vec3& out, bool barrels = false);
+  // A buy button of the play screen's barrel shop that a tap would reach and that does not show
+  // the coins to be short.
+  bool FindBarrelToBuy(TapTarget& out);
+  // A round is on, whether or not a screen covers it.
+  bool InRound();
 
   // The button to tap among the buttons under `screenRoot`: live and interactable, with its
   // centre reachable by a tap (nothing else takes the pointer there); the first whose name reads

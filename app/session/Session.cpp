@@ -149,7 +149,7 @@ void Session::Boot() {
     Modules::UICore::SafeAreaFitter::SetSafeAreaSource(Engine::Render::SafeArea);
   }
   if (_options.Bot) {
-    _bot = std::make_unique<Bot::Bot>(_options.Seed, _options.BotStandsStill);
+    _bot = std::make_unique<Bot::Bot>(_options.Seed, _options.BotHabits);
     SetPointerSource(_bot.get());
   }
   Engine::SceneManager::LoadScene(StartupSceneIndex);

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/bot/BotHabits.h"
+
 namespace Engine {
 class Runtime;
 }
@@ -55,9 +57,9 @@ struct SessionOptions {
   std::string RewardedVideos = "rewarded";
   // The bot plays: it is the session's pointer (SetPointerSource), in a window too.
   bool Bot = false;
-  // The bot taps through every screen but leaves the stick alone, so the hero holds the middle of
-  // the wall: how a session meets climbers that get through, a dying hero and lost rounds.
-  bool BotStandsStill = false;
+  // How the bot plays beyond what every bot does (standing still, never leaving a round, preferred
+  // upgrade cards, buying barrels): how a session reaches paths a plain bot rarely meets.
+  Bot::Habits BotHabits;
   // Receives a readable line each time a round ends, the level or a wallet changes (RunObserver).
   std::function<void(const std::string&)> Report;
 };

@@ -22,6 +22,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/ecs/EcsStartup.h"
 #include "framework/playerlevel/StoredArrays.h"
+#include "game/data/PlayerDataSerializer.h"
+#include "game/data/PlayerTypes.h"
 #include "game/flow/GameGroup.h"
 #include "game/flow/OnNextLevelEnter.h"
 #include "game/flow/RootList.h"
@@ -34,29 +36,50 @@ using Modules::QX::Flow::GameGroup;
 constexpr int LevelsPerWorld = 15;
 constexpr int Worlds = 5;
 
+using Modules::QX::Data::PlayerUpgradeType;
+
+// The allies' cards, taken whenever drawn: the cannon, the raised and the thrown knights.
+const std::vector<PlayerUpgradeType> kAllies{PlayerUpgradeType::Cannon, PlayerUpgradeType::Necromancy,
+                                             PlayerUpgradeType::Catapult};
 struct WorldStart {
   int World;
   int Wave;  // a checkpoint, where the start puts play anyway
   int Frames;
-  bool Shopper = false;  // holds coins and rank talents (see PrepareStore)
+  bool Shopper = false;  // holds coins, rank experience and rank talents (see PrepareStore)
   // A hero of its own (bought to level 1) with the SuperAttack rank talent, so that the bot
   // fires that hero's ultimate; -1 keeps the first hero.
   int Hero = -1;
+  // Above 0: the store holds this much cached health and no earlier start, so play opens at once
+  // with it (the lobby would heal the hero to full).
+  float CachedHP = 0.0f;
+  std::string_view RewardedVideos = "rewarded";
+  bool Stays = false;  // never leaves a round, so that won rounds climb the world's levels
+  // Which upgrade cards the bot takes when drawn; empty: the first card, as a plain bot does.
+  const std::vector<PlayerUpgradeType>* Picks = nullptr;
   bool StandsStill = false;  // the bot leaves the stick alone: climbers get through
 };
 
 // Long enough in each world to play a round or two from the lobby through the roulette; each
 // starts at a checkpoint whose level sends that world's special kinds (catapult and flyers,
 // snowballs, the barrel mini-boss, the magician, the elephant). A world's first level opens with
-// Glory's pick. The shoppers fire the Archer's ultimate; two other sessions play the Magician
-// (the thrown projectile and its burn) and the StormTrooper (the laser). In the last one the bot
-// leaves the hero standing in the middle of the wall.
+// Glory's pick. The shoppers fire the Archer's ultimate, buy hero levels and barrels; two other
+// sessions play the Magician (the thrown projectile and its burn) and the StormTrooper (the
+// laser). The second shopper buys barrels, and it and the session that stays in Snow from its
+// last checkpoint until the boss level take the allies' cards. In one session the bot leaves the
+// hero standing in the middle of the wall. The first one opens play at once with a hero of 1
+// health and no videos: the first blow that lands kills it, and the round is lost.
 constexpr int Magician = 3;
 constexpr int StormTrooper = 1;
 const WorldStart kStarts[] = {
-    {1, 13, 6000, true}, {2, 7, 6000, false, Magician}, {3, 7, 6000, false, StormTrooper},
-    {4, 7, 6000},        {5, 7, 6000},                  {1, 1, 2400, true},
-    {5, 13, 9000, false, -1, true},
+    {1, 13, 3600, false, -1, 1.0f, "no_video"},
+    {1, 13, 6000, true},
+    {2, 7, 6000, false, Magician},
+    {3, 7, 6000, false, StormTrooper},
+    {4, 7, 6000},
+    {5, 7, 6000},
+    {1, 1, 2400, true, -1, 0.0f, "rewarded", false, &kAllies},
+    {5, 13, 9000, false, -1, 0.0f, "rewarded", false, nullptr, true},
+    {2, 13, 12000, false, -1, 0.0f, "rewarded", true, &kAllies},
 };
 
 struct Exception {
@@ -72,39 +95,31 @@ const Exception kExceptions[] = {
          "or membership change for the check to see"},
     {13, "reads the pointer signals by their count and writes the stick through its stored entity: no filter "
          "pass or membership change for the check to see"},
-    {51, "fires only while the Cannon upgrade is owned, and the bot's picks in these sessions never take it"},
-    {66, "barrels fall only when the hero buys one in the barrel shop or holds one, which the bot never does"},
+    {54, "shoots only with a drone, which comes with the Drone card; no session's picks here take it"},
+    {55, "flies only a drone, which comes with the Drone card; no session's picks here take it"},
+    {66, "drops a barrel the hero holds; the shopper that buys barrels here, on world 1's first level, never "
+         "stands at one long enough"},
     {68, "sees only a RoundFailedState entered from outside the run (a state button); the loss made at 140 has "
          "lost its StateEnter before 68 runs again"},
-    {84, "only the world bosses carry BossTag, on each world's last level"},
-    {87, "the yetis come at Snow's levels 12 and 15, each two won rounds past a checkpoint"},
     {103, "bursts a cannon ball that has ended; the bot takes the Cannon card only late in a session, and no "
           "ball it fires ends before the session stops"},
     {104, "nothing in the game shows the boost panel, so no air strike is bought"},
-    // The hero holds every level these sessions play, even standing still from world 5's last
-    // checkpoint: no hero dies and no round is lost, and a checkpoint's results screen comes only
-    // after such a loss or three won rounds. Scenario tests on the shipped levels cover those paths.
-    {105, "no hero dies in these sessions, so no revive is taken"},
+    {105, "a revive needs a video; the one hero that dies in these sessions has none, and heroes with videos "
+          "level up past the first blow's reach"},
     {110, "no enemy's blow lands on a knight in these sessions: the walkers the knights take fall to the knights "
           "and the hero first, or head for a ladder and never turn on them"},
     {111, "no summoning kind lived to its summon moment in these sessions"},
     {112, "raises knights only while the Necromancy upgrade is owned; the bot's picks in these sessions never take it"},
     {118, "the talents walk-through starts from the lobby hint's own button; the bot reaches the talents through "
           "the lobby's talents button"},
-    {121, "acts on a barrel bought in the barrel shop; the bot taps past the shop"},
-    {122, "only the world bosses carry BossTag, on each world's last level"},
-    {127, "no hero dies in these sessions"},
     {130, "no knight dies in these sessions: none is struck (see 110), meets a rolling snowball or strikes a boss"},
-    {131, "stores a bought hero level; the bot's lobby purchases here are talents, since hero levels also need a "
-          "rank these stores do not hold"},
+    {131, "reads its signal by its count and writes the bought hero levels to the store: no filter pass or "
+          "membership change for the check to see (the shoppers buy hero levels)"},
     {132, "nothing in the game shows the boost panel, so no frost is bought"},
     {137, "nothing in the game asks for the get-skin offer: no code adds skin-unlocker progress"},
     {138, "no enemy carries a key, and no key wallet is shown for a new one"},
     {139, "nothing in the game opens the chest game, and a level spawn only resets its count"},
-    {140, "no round is lost in these sessions"},
-    {146, "pays out on a checkpoint's results screen, which these sessions reach only through a loss"},
     {150, "RestartRoundState comes only from a state button set to it, and no shipped screen holds one"},
-    {154, "no round is lost in these sessions"},
 };
 
 // The game group of the running game scene, or null between scenes.
@@ -131,18 +146,26 @@ GameGroup* FindGameGroup() {
 
 // The store of a player who has reached `start.Wave` of `start.World` and has started the game
 // before, so the lobby opens and waits for the bot's tap. A shopper holds coins for the bot to
-// spend in the lobby, and the rank talents up to Glory (Inspire and Glory among them). A session
-// with a hero of its own holds that hero and SuperAttack.
+// spend in the lobby and in play, the rank experience that hero levels ask for, and the rank
+// talents up to Glory (Inspire and Glory among them). A session with a hero of its own holds that
+// hero and SuperAttack. A session with cached health has not started before.
 constexpr int Coins = 20000;
+constexpr int RankExp = 1000;
 constexpr int LastBoughtRankTalent = 4;
 constexpr int SuperAttackTalent = 0;  // the first rank talent of the shipped list
 constexpr std::size_t Heroes = 5;
 
 void PrepareStore(const WorldStart& start) {
   namespace PlayerPrefs = Engine::Prefs::PlayerPrefs;
-  PlayerPrefs::SetInt(Modules::QX::Flow::OnNextLevelEnter::SAVE_KEY, 1);
+  using Modules::QX::Data::PlayerDataSerializer;
+  if (start.CachedHP > 0.0f) {
+    PlayerPrefs::SetFloat(PlayerDataSerializer::PLAYER_HP_SAVE_KEY, start.CachedHP);
+  } else {
+    PlayerPrefs::SetInt(Modules::QX::Flow::OnNextLevelEnter::SAVE_KEY, 1);
+  }
   if (start.Shopper) {
     PlayerPrefs::SetInt("c_wallet_0", Coins);
+    PlayerPrefs::SetInt(PlayerDataSerializer::PLAYER_RANK_EXP_SAVE_KEY, RankExp);
     PlayerPrefs::SetInt("zd_wall_player_last_bought_rank_talent", LastBoughtRankTalent);
   }
   if (start.Hero >= 0) {
@@ -175,7 +198,11 @@ TEST(ShippedSystems, EveryBuiltSystemActsInABotSessionOfEveryWorld) {
       options.ContentDir = fs::path(LF_SOURCE_DIR) / "content";
       options.EchoLog = false;
       options.Bot = true;
-      options.BotStandsStill = start.StandsStill;
+      options.RewardedVideos = std::string(start.RewardedVideos);
+      options.BotHabits.Leaves = !start.Stays;
+      if (start.Picks != nullptr) options.BotHabits.Upgrades = *start.Picks;
+      options.BotHabits.StandsStill = start.StandsStill;
+      options.BotHabits.BuysBarrels = start.Shopper && start.Picks != nullptr;
       options.Seed = static_cast<std::uint32_t>(start.World);
       Lanternfold::Session session(options);
       PrepareStore(start);
