@@ -190,10 +190,10 @@ BENCHMARK(BM_HeavyWaveWithTheShootingAlliesAtLevel3)
 // The catapult throwing knights and necromancy raising them among 300 enemies, both at level 3.
 // Left alone the knights soon stand idle: the crowd at the wall is out of their reach and nobody
 // dies. So every two seconds the bench has one knight fall (as a snowball fells it) and one enemy
-// take a last blow of 1 at 1 health, giving no experience (a level-up would pause the round for
-// the upgrade choice, and the experience's save and bar text allocate at every kill); the
-// catapult then throws again at its reload and necromancy raises by its chance. The crowd so thins
-// by one enemy in 120 frames; "enemies" reports the mean. Knight objects are pooled, so once the
+// take a last blow of 1 at 1 health, worth no experience (a level-up would pause the round for
+// the upgrade choice) though the kill still saves the experience and sets the bar, as every kill
+// does; the catapult then throws again at its reload and necromancy raises by its chance. The
+// crowd so thins by one enemy in 120 frames; "enemies" reports the mean. Knight objects are pooled, so once the
 // pools have settled a throw or a raise makes none.
 #include <algorithm>
 
@@ -224,7 +224,7 @@ struct Falls {
       const Engine::Ecs::Entity foe = Enemies.At(0);
       world.GetPool<Modules::QX::Enemies::Enemy>().Get(foe).CurrentHP = 1.0f;
       auto& givers = world.GetPool<Modules::QX::Enemies::ExpGiver>();
-      if (givers.Has(foe)) givers.Del(foe);
+      if (givers.Has(foe)) givers.Get(foe).ExpGain = 0.0f;
       world.GetPool<Modules::QX::Hero::HittedSignal>().GetOrAdd(foe).Damage += 1.0f;
       ++EnemiesFelled;
     }

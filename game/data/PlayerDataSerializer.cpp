@@ -1,6 +1,8 @@
 // The run cache and the order in which it meets the store.
 #include "game/data/PlayerDataSerializer.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -107,7 +109,21 @@ void PlayerDataSerializer::ResetBonuses() {
 
 float PlayerDataSerializer::GetPlayerExp() { return CachedOr(_temporaryStorage.FloatStorage, ExpKey(), 0.0f); }
 
-void PlayerDataSerializer::SavePlayerExp(float exp) { _temporaryStorage.FloatStorage[ExpKey()] = exp; }
+void PlayerDataSerializer::SavePlayerExp(float exp) {
+  // Saved at every kill: the world's key is composed on the stack and its entry found without
+  // making a string; only the first save in a world makes the key.
+  std::array<char, 64> key{};
+  const auto composed =
+      fmt::format_to_n(key.data(), key.size(), "{}{}", PLAYER_EXP_SAVE_KEY, ProgressionInfo::CurrentWorld);
+  auto& stored = _temporaryStorage.FloatStorage;
+  const auto found = composed.size <= key.size() ? stored.find(std::string_view(key.data(), composed.size))
+                                                 : stored.end();
+  if (found != stored.end()) {
+    found->second = exp;
+  } else {
+    stored[ExpKey()] = exp;
+  }
+}
 
 void PlayerDataSerializer::ResetPlayerExp() {
   PlayerPrefs::DeleteKey(ExpKey());

@@ -159,6 +159,13 @@ TEST_F(PlayerDataSerializerTest, PerWorldValuesLiveUnderTheirWorldsKeys) {
   ProgressionInfo::CurrentWorld = 3;
   EXPECT_EQ(Serializer::GetBonuses()[5], 1);  // other worlds' entries stay cached
   EXPECT_EQ(Serializer::GetPlayerExp(), 8.0f);
+  Serializer::SavePlayerExp(9.0f);  // over the cached entry, as every kill does
+  EXPECT_EQ(Serializer::GetPlayerExp(), 9.0f);
+  ProgressionInfo::CurrentWorld = 30;  // a key that starts as world 3's
+  EXPECT_EQ(Serializer::GetPlayerExp(), 0.0f);
+  Serializer::SavePlayerExp(4.0f);
+  ProgressionInfo::CurrentWorld = 3;
+  EXPECT_EQ(Serializer::GetPlayerExp(), 9.0f);
 }
 
 TEST_F(PlayerDataSerializerTest, ResetsForgetTheCurrentWorldOnly) {

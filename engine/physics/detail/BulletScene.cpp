@@ -49,9 +49,14 @@ std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
 
 // A collider switched off and on again (a pooled arrow, a hit box) takes a spare entry with its
 // Bullet objects and last shape, instead of allocating them all again.
+// A new one also grows the spares' room to hold every one made so far: a crowd thinning out
+// (enemies dying one by one) then hands its entries back without growing the list mid-fight.
 template <class T>
-std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares) {
-  if (spares.empty()) return std::make_unique<T>();
+std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares, std::size_t inUse) {
+  if (spares.empty()) {
+    if (spares.capacity() < inUse + 1) spares.reserve(std::max(inUse + 1, spares.capacity() * 2));
+    return std::make_unique<T>();
+  }
   std::unique_ptr<T> spare = std::move(spares.back());
   spares.pop_back();
   return spare;
@@ -122,7 +127,7 @@ void BulletScene::SetGravity(glm::vec3 gravity) {
 
 ColliderEntry* BulletScene::Add(Collider& collider) {
   if (collider.GetShape().Type == ColliderShape::Kind::None) return nullptr;
-  std::unique_ptr<ColliderEntry> owned = TakeSpare(_spareEntries);
+  std::unique_ptr<ColliderEntry> owned = TakeSpare(_spareEntries, _entries.size());
   ColliderEntry& entry = *owned;
   entry.Owner = &collider;
   entry.Key = KeyOf(collider.GetId());
@@ -259,7 +264,7 @@ void BulletScene::Unbind(ColliderEntry& entry) {
 
 BodyEntry& BulletScene::BodyFor(Rigidbody& rigidbody) {
   if (rigidbody._body != nullptr) return *rigidbody._body;
-  std::unique_ptr<BodyEntry> owned = TakeSpare(_spareBodies);
+  std::unique_ptr<BodyEntry> owned = TakeSpare(_spareBodies, _bodies.size());
   BodyEntry& body = *owned;
   body.Owner = &rigidbody;
   body.Key = KeyOf(rigidbody.GetId());

@@ -130,3 +130,28 @@ TEST_F(Allocation, ColliderSwitchedOffAndOnReusesItsEntries) {
 
 }  // namespace
 
+
+namespace {
+
+// A crowd thinning out: every body and collider handed back at once, none of them ever handed
+// back before, still allocates nothing (the spares' room grew as they were made).
+TEST_F(Allocation, EveryBodySwitchedOffAtOnceAllocatesNothing) {
+  std::vector<GameObject*> walkers;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& walker = Make("walker", {static_cast<float>(i), 1, 0});
+    AddBody(walker, Motion::Kinematic);
+    AddBox(walker, {0.5f, 1.8f, 0.5f});
+    walkers.push_back(&walker);
+  }
+  for (int i = 0; i < 3; ++i) world->Simulate(0.02f);
+  // The runtime's own scratch for a switch grows at the first one; it is not what is measured.
+  walkers.back()->SetActive(false);
+  walkers.pop_back();
+  world->Simulate(0.02f);
+  const long before = Lanternfold::Testing::AllocationCount();
+  for (GameObject* walker : walkers) walker->SetActive(false);
+  world->Simulate(0.02f);
+  EXPECT_EQ(Lanternfold::Testing::AllocationCount() - before, 0);
+}
+
+}  // namespace
