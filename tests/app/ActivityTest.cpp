@@ -41,6 +41,8 @@ using Modules::QX::Data::PlayerUpgradeType;
 // The allies' cards, taken whenever drawn: the cannon, the raised and the thrown knights.
 const std::vector<PlayerUpgradeType> kAllies{PlayerUpgradeType::Cannon, PlayerUpgradeType::Necromancy,
                                              PlayerUpgradeType::Catapult};
+// For the hero that stands still and takes the climbers' blows: the shield, and the drone.
+const std::vector<PlayerUpgradeType> kGuards{PlayerUpgradeType::Shield, PlayerUpgradeType::Drone};
 struct WorldStart {
   int World;
   int Wave;  // a checkpoint, where the start puts play anyway
@@ -66,8 +68,9 @@ struct WorldStart {
 // sessions play the Magician (the thrown projectile and its burn) and the StormTrooper (the
 // laser). The second shopper buys barrels, and it and the session that stays in Snow from its
 // last checkpoint until the boss level take the allies' cards. In one session the bot leaves the
-// hero standing in the middle of the wall. The first one opens play at once with a hero of 1
-// health and no videos: the first blow that lands kills it, and the round is lost.
+// hero standing in the middle of the wall and takes the shield and the drone, so that the
+// climbers' blows land on a shield. The first one opens play at once with a hero of 1 health and
+// no videos: the first blow that lands kills it, and the round is lost.
 constexpr int Magician = 3;
 constexpr int StormTrooper = 1;
 const WorldStart kStarts[] = {
@@ -78,7 +81,7 @@ const WorldStart kStarts[] = {
     {4, 7, 6000},
     {5, 7, 6000},
     {1, 1, 2400, true, -1, 0.0f, "rewarded", false, &kAllies},
-    {5, 13, 9000, false, -1, 0.0f, "rewarded", false, nullptr, true},
+    {5, 13, 9000, false, -1, 0.0f, "rewarded", false, &kGuards, true},
     {2, 13, 12000, false, -1, 0.0f, "rewarded", true, &kAllies},
 };
 
