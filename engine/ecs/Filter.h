@@ -94,9 +94,11 @@ class Filter {
 
   World& GetWorld() const { return _world; }
 
-  // While a sink is set, a pass, raw view or indexed read of a filter that has members sets it to
-  // true, and so does an entity entering or leaving a filter: how a group learns that a system
-  // found something to act on or changed what others act on. Returns the previous sink.
+  // While a sink is set, a pass, raw view or indexed read of a filter that has members counts as
+  // activity, and so does an entity entering or leaving a filter: how a group learns that a system
+  // found something to act on or changed what others act on. The hot paths only raise one shared
+  // flag; the sink is set to true when it is replaced, by the next call, if the flag went up
+  // meanwhile. Returns the previous sink.
   static bool* SetActivitySink(bool* sink);
 
  private:

@@ -99,7 +99,7 @@ class World {
     }
     return true;
   }
-  // Makes every filter's tables cover one more index than there are; rare, as indexes recycle.
+  // Doubles the index room that every filter's tables cover; rare, as indexes recycle.
   void GrowIndexRoom();
 
   IPool* PoolByIndex(int typeIndex) const {
