@@ -39,6 +39,9 @@
 //   after, 300:   ConditionsHold 5.5%, ContactTracker::Scan 4.9%, ShapesOverlap 3.8%, __dynamic_cast
 //                 3.6% (with strcmp and __do_dyncast 8.8%: trigger delivery casting each component)
 //   after, 1,000: ContactTracker::Scan 8.1%, AdvanceAll 5.7%, Step 4.9%, ShapesOverlap 3.9%
+// With the object model's own downcasts (AsBehaviour, AsGameObject, AsCollider) in place of
+// dynamic_cast in trigger delivery, animation events and the behaviour lists, 300 (share of perf
+// samples): __dynamic_cast, __do_dyncast and strcmp 8.8% -> 2.7%.
 // What still grows is memory: the contact scan, the animators and the poses wait on colliders,
 // objects and transforms spread over the heap, which at 1,000 enemies no longer fit the caches.
 #include <benchmark/benchmark.h>

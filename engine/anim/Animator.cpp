@@ -357,7 +357,7 @@ bool Animator::Fire(std::string_view name) {
   // By index: a handler may add components to the object.
   const auto& components = object->GetComponentList();
   for (std::size_t i = 0; i < components.size(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get())) behaviour->OnAnimationEvent(name);
+    if (auto* behaviour = components[i]->AsBehaviour()) behaviour->OnAnimationEvent(name);
     // A handler may remove this animator outright, or replace its state: stop touching it.
     if (ResolveObject(self) != this) return false;
   }

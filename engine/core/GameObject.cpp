@@ -36,7 +36,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   component->_gameObject = this;
   _components.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) SceneRuntime::Sync(*behaviour);
+  if (auto* behaviour = ref.AsBehaviour()) SceneRuntime::Sync(*behaviour);
   return ref;
 }
 

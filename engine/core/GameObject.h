@@ -24,6 +24,8 @@ class GameObject : public Object {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
+  GameObject* AsGameObject() final { return this; }
+
   Transform& GetTransform() { return _transform; }
   const Transform& GetTransform() const { return _transform; }
 

@@ -21,6 +21,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class Behaviour;
 struct Collision;
 
 class Object {
@@ -39,6 +40,12 @@ class Object {
   virtual void VisitFields(FieldVisitor& visitor);
   // The registered full type name (LF_TYPE_NAME); empty for unregistered types.
   virtual std::string_view GetTypeName() const { return {}; }
+
+  // Cheap downcasts for the per-contact and per-frame paths, where dynamic_cast showed up in
+  // the crowd's profile; each returns this object as that kind, or null.
+  virtual GameObject* AsGameObject() { return nullptr; }
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+  virtual Collider* AsCollider() { return nullptr; }
 
  private:
   ObjectId _id;
@@ -91,6 +98,8 @@ class Behaviour : public Component {
     return *this;
   }
   ~Behaviour() override;
+
+  Behaviour* AsBehaviour() final { return this; }
 
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled);

@@ -22,7 +22,10 @@ struct IterationScope {
   int& Counter;
 };
 
-Behaviour* ResolveBehaviour(ObjectId id) { return dynamic_cast<Behaviour*>(ResolveObject(id)); }
+Behaviour* ResolveBehaviour(ObjectId id) {
+  Object* object = ResolveObject(id);
+  return object != nullptr ? object->AsBehaviour() : nullptr;
+}
 
 template <class Fn>
 void ForEachInTree(GameObject& root, const Fn& fn) {
@@ -82,7 +85,7 @@ void SceneRuntime::Sync(Behaviour& b) {
 
 void SceneRuntime::Collect(GameObject& root, std::vector<ObjectId>& out) {
   for (const auto& component : root._components) {
-    if (dynamic_cast<Behaviour*>(component.get()) != nullptr) out.push_back(component->GetId());
+    if (component->AsBehaviour() != nullptr) out.push_back(component->GetId());
   }
   for (Transform* child : root._transform._children) Collect(child->GetGameObject(), out);
 }

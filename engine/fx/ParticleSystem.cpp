@@ -87,7 +87,7 @@ void ParticleSystem::RunStopAction() {
       const ObjectId self = GetId();
       const auto& components = object->GetComponentList();
       for (std::size_t i = 0; i < components.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components[i].get())) behaviour->OnParticleSystemStopped();
+        if (auto* behaviour = components[i]->AsBehaviour()) behaviour->OnParticleSystemStopped();
         if (ResolveObject(self) != this) return;
       }
       break;

@@ -41,6 +41,8 @@ class Collider : public Behaviour {
   Collider& operator=(const Collider& other);
   ~Collider() override;
 
+  Collider* AsCollider() final { return this; }
+
   bool IsTrigger() const { return _isTrigger; }
   void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
   // The rigid body that moves this collider: on its object, else on the nearest parent; none

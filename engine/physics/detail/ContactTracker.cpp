@@ -22,6 +22,11 @@ bool Touches(const btManifoldPoint& point) {
   return point.getDistance() <= ContactOffset || point.getAppliedImpulse() > 0.0f;
 }
 
+// Null-safe, for ids that may have been destroyed by an earlier callback.
+GameObject* AsGameObject(Object* object) { return object != nullptr ? object->AsGameObject() : nullptr; }
+Behaviour* AsBehaviour(Object* object) { return object != nullptr ? object->AsBehaviour() : nullptr; }
+Collider* AsCollider(Object* object) { return object != nullptr ? object->AsCollider() : nullptr; }
+
 const ColliderEntry* EntryOf(const btCollisionObject* object) {
   return static_cast<const ColliderEntry*>(object->getUserPointer());
 }
@@ -212,7 +217,7 @@ void ContactTracker::Run(const Event& event) {
 
 template <class Call>
 void ContactTracker::CallBehaviours(ObjectId objectId, bool evenInactive, const Call& call) {
-  auto* object = dynamic_cast<GameObject*>(ResolveObject(objectId));
+  auto* object = AsGameObject(ResolveObject(objectId));
   const auto reachable = [&] {
     return SceneRuntime::IsLive(*object) && (evenInactive || object->IsActiveInHierarchy());
   };
@@ -220,10 +225,10 @@ void ContactTracker::CallBehaviours(ObjectId objectId, bool evenInactive, const 
   // Ids first: a callback may add, remove or destroy components of this very object.
   const std::size_t base = _receivers.size();
   for (const auto& component : object->GetComponentList()) {
-    if (dynamic_cast<Behaviour*>(component.get()) != nullptr) _receivers.push_back(component->GetId());
+    if (component->AsBehaviour() != nullptr) _receivers.push_back(component->GetId());
   }
   for (std::size_t i = base; i < _receivers.size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(ResolveObject(_receivers[i]));
+    auto* behaviour = AsBehaviour(ResolveObject(_receivers[i]));
     if (behaviour == nullptr || behaviour->GetGameObject() != object) continue;
     if (!reachable()) break;
     if (!call(*behaviour)) break;
@@ -233,8 +238,8 @@ void ContactTracker::CallBehaviours(ObjectId objectId, bool evenInactive, const 
 
 void ContactTracker::SendTrigger(const Side& self, const Side& other, bool enter) {
   const auto call = [&](Behaviour& behaviour) {
-    auto* mine = dynamic_cast<Collider*>(ResolveObject(self.Collider));
-    auto* theirs = dynamic_cast<Collider*>(ResolveObject(other.Collider));
+    auto* mine = AsCollider(ResolveObject(self.Collider));
+    auto* theirs = AsCollider(ResolveObject(other.Collider));
     if (mine == nullptr || theirs == nullptr) return false;
     if (enter) {
       behaviour.OnTriggerEnter(*theirs);
@@ -251,8 +256,8 @@ void ContactTracker::SendTrigger(const Side& self, const Side& other, bool enter
 
 void ContactTracker::SendCollision(const Side& self, const Side& other, glm::vec3 point, glm::vec3 normal) {
   const auto call = [&](Behaviour& behaviour) {
-    auto* mine = dynamic_cast<Collider*>(ResolveObject(self.Collider));
-    auto* theirs = dynamic_cast<Collider*>(ResolveObject(other.Collider));
+    auto* mine = AsCollider(ResolveObject(self.Collider));
+    auto* theirs = AsCollider(ResolveObject(other.Collider));
     if (mine == nullptr || theirs == nullptr || theirs->GetGameObject() == nullptr) return false;
     Collision collision;
     collision.Collider = theirs;
