@@ -119,6 +119,10 @@ void UiCollector::FindWorldRoots(const CameraPose& camera, float aspect) {
     found.Place.Frame = top->GetFrame();
     const UI::Rect rect = found.Place.Frame.World();
     const glm::vec2 reach = glm::max(glm::abs(rect.Min), glm::abs(rect.Max())) * glm::abs(found.Place.Scale);
+    // Right before the lens a bar grows past the whole view (a wounded body flung past the
+    // camera) and hides the game for as long as it stays there; a tree larger than the screen
+    // cannot be read anyway.
+    if (glm::any(glm::greaterThan(reach * 2.0f, screen))) continue;
     const glm::vec2 margin = reach * (1.0f + OffScreenMargin);
     if (glm::any(glm::lessThan(found.Place.Pivot + margin, glm::vec2(0.0f))) ||
         glm::any(glm::greaterThan(found.Place.Pivot - margin, screen))) {

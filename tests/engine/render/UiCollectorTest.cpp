@@ -314,10 +314,12 @@ TEST_F(WorldUiTest, ABarStandsAtTheProjectedPointOfItsObjectAndFollowsIt) {
   EXPECT_EQ(enemy.GetTransform().GetPosition(), glm::vec3(-2.0f, 0.0f, 20.0f)) << "the rect never moves its object";
 }
 
-// Behind the camera, off to the side or inactive: nothing; several bars farthest first, all
-// under the screen's canvases; the bar's rect children (a slider's fill) come along.
+// Behind the camera, off to the side, inactive or so close to the lens that it would cover the
+// whole view: nothing; several bars farthest first, all under the screen's canvases; the bar's
+// rect children (a slider's fill) come along.
 TEST_F(WorldUiTest, CullsWhatTheCameraCannotSeeAndDrawsUnderTheScreen) {
   Bar(Bearer("Behind", {0.0f, 0.0f, -12.0f}), White);
+  Bar(Bearer("AtTheLens", {0.0f, -2.0f, -9.5f}), White);
   Bar(Bearer("FarAside", {60.0f, 0.0f, 5.0f}), White);
   GameObject& hidden = Bearer("Hidden", {0.0f, 0.0f, 5.0f});
   Bar(hidden, White);
