@@ -1,6 +1,7 @@
 // The per-layer broadphase: proxies in and out, moves, and the pairs they make.
 #include "engine/physics/detail/LayerBroadphase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -54,6 +55,9 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
   std::unique_ptr<Proxy> owned;
   if (_spare.empty()) {
     owned = std::make_unique<Proxy>();
+    // A crowd switched off at once hands every proxy back in one step; the room for them is
+    // taken here, in a step that allocates anyway.
+    if (_spare.capacity() < ++_made) _spare.reserve(std::max(_made, _spare.capacity() * 2));
   } else {
     owned = std::move(_spare.back());
     _spare.pop_back();

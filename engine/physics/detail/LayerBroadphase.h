@@ -67,6 +67,7 @@ class LayerBroadphase : public btBroadphaseInterface {
   std::unique_ptr<btHashedOverlappingPairCache> _pairs;
   std::array<btDbvt, LayerCount + 1> _trees;
   std::vector<std::unique_ptr<Proxy>> _spare;  // colliders switched off and on reuse these
+  std::size_t _made = 0;  // proxies ever made: the spares' room, so handing back never grows it
   btAlignedObjectArray<const btDbvtNode*> _stack;
   float _prediction = 0.0f;
   int _nextId = 0;
