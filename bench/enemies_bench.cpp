@@ -107,6 +107,19 @@ bool TakeUpgrades(Engine::Ecs::World& world, const std::vector<PlayerUpgradeType
   return upgrades != nullptr;
 }
 
+// What every heavy-wave case reports last: the time per enemy, which shows how the frame's cost
+// grows with the wave, and an error when a measured frame allocated.
+void ReportCostAndAllocations(benchmark::State& state, int count, long allocations, long allocatingFrames) {
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["per_enemy"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  if (allocatingFrames > 0) {
+    state.SkipWithError((std::to_string(allocatingFrames) + " steady-state frames allocated, " +
+                         std::to_string(allocations) + " allocations in all")
+                            .c_str());
+  }
+}
+
 void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& taken) {
   const int count = static_cast<int>(state.range(0));
   Lanternfold::SessionOptions options;
@@ -155,15 +168,7 @@ void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& ta
   state.counters["on_wall"] = fighters / frames;
   state.counters["arrows"] = flying / frames;
   if (!taken.empty()) state.counters["in_zones"] = zoned / frames;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-  // Time per enemy: how the frame's cost grows with the wave.
-  state.counters["per_enemy"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  if (allocatingFrames > 0) {
-    state.SkipWithError((std::to_string(allocatingFrames) + " steady-state frames allocated, " +
-                         std::to_string(allocations) + " allocations in all")
-                            .c_str());
-  }
+  ReportCostAndAllocations(state, count, allocations, allocatingFrames);
 }
 void BM_HeavyWave(benchmark::State& state) { HeavyWave(state, {}); }
 BENCHMARK(BM_HeavyWave)
@@ -196,8 +201,8 @@ BENCHMARK(BM_HeavyWaveWithTheShootingAlliesAtLevel3)
 // take a last blow of 1 at 1 health, worth no experience (a level-up would pause the round for
 // the upgrade choice) though the kill still saves the experience and sets the bar, as every kill
 // does; the catapult then throws again at its reload and necromancy raises by its chance. The
-// crowd so thins by one enemy in 120 frames; "enemies" reports the mean. Knight objects are pooled, so once the
-// pools have settled a throw or a raise makes none.
+// crowd so thins by one enemy in 120 frames; "enemies" reports the mean. Knight objects are
+// pooled, so once the pools have settled a throw or a raise makes none.
 #include <algorithm>
 
 #include "game/allies/knights/Components.h"
@@ -307,14 +312,7 @@ void BM_HeavyWaveWithKnightsAndTheCatapult(benchmark::State& state) {
   // as none).
   state.counters["new_knights"] = static_cast<double>(madeKnights);
   state.counters["knights_felled"] = static_cast<double>(falls.KnightsFelled - knightsBefore);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-  state.counters["per_enemy"] = benchmark::Counter(
-      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  if (allocatingFrames > 0) {
-    state.SkipWithError((std::to_string(allocatingFrames) + " steady-state frames allocated, " +
-                         std::to_string(allocations) + " allocations in all")
-                            .c_str());
-  }
+  ReportCostAndAllocations(state, count, allocations, allocatingFrames);
 }
 BENCHMARK(BM_HeavyWaveWithKnightsAndTheCatapult)
     ->ArgName("enemies")
