@@ -3,6 +3,7 @@
 // detection in the physics step, whose reports the next run of the systems sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "engine/fx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/DrawList.h"
 #include "framework/physics/EntityLookup.h"
 #include "framework/states/WaitTimerSystem.h"
 #include "game/hero/BulletAnimations.h"
@@ -318,6 +320,50 @@ TEST_F(BulletTest, AnArrowWearsTheLookOfTheHeroInUseEachTimeItLeavesThePool) {
   EXPECT_FALSE(shown("Ninja"));
   EXPECT_TRUE(shown("NinjaTrail")) << "the trail is the hero's, premium look or not";
   EXPECT_FALSE(shown("ArcherTrail"));
+  heroes.HeroesUpgrade.clear();
+}
+
+// The play camera looks down on the field from some 16 m: an arrow without a body of its own, or
+// one thinner than a bow, is lost against the grass and only its hair-thin trail is left.
+TEST_F(BulletTest, EveryHerosArrowFliesAsAShaftAlongItsFlightInBothLooks) {
+  Build<Hero::BulletSpawner>();
+  Data::PlayerHeroesConfig& heroes = HeroesConfig();
+  Modules::QX::PlayerHeroes::LevelUpgrade premium;
+  premium.Type = Modules::QX::PlayerHeroes::LevelUpgrade::LevelUpgradeType::NewSkin;
+  const std::vector<Data::PlayerSkinType> skins = {Data::PlayerSkinType::Archer, Data::PlayerSkinType::StormTrooper,
+                                                   Data::PlayerSkinType::Ninja, Data::PlayerSkinType::Magician,
+                                                   Data::PlayerSkinType::Military};
+  for (const Data::PlayerSkinType skin : skins) heroes.HeroesUpgrade[skin].Upgrades = {{}, premium};
+  ShootAt({0, 4, 0}, {6, 0, 20});
+  RunSystems();
+  Engine::GameObject* arrow = ObjectOf(OnlyBullet());
+  ASSERT_NE(arrow, nullptr);
+  arrow->GetComponent<Hero::BulletSkin>()->SetPlayerUpgrades(&upgrades);
+  const glm::vec3 forward = glm::normalize(glm::vec3(6, -4, 20));
+
+  for (const Data::PlayerSkinType skin : skins) {
+    for (const int level : {1, 2}) {  // the plain look, then the premium one
+      upgrades.CurrentSkin = skin;
+      upgrades.GetHeroesLevel(skin) = level;
+      arrow->SetActive(false);
+      arrow->SetActive(true);
+      Engine::Render::DrawList list;
+      list.Collect(Engine::Render::CameraPose{});
+      std::vector<glm::mat4> bodies;
+      for (const Engine::Render::DrawItem& item : list.Opaque()) {
+        if (glm::distance(glm::vec3(item.World[3]), arrow->GetTransform().GetPosition()) < 1e-3f) {
+          bodies.push_back(item.World);
+        }
+      }
+      const std::string name = arrow->GetComponent<Hero::BulletSkin>()->CurrentVisual()->GetName();
+      ASSERT_EQ(bodies.size(), 1u) << name << ": one solid body where the arrow flies";
+      const float length = glm::length(glm::vec3(bodies[0][2]));
+      const float thickness = std::min(glm::length(glm::vec3(bodies[0][0])), glm::length(glm::vec3(bodies[0][1])));
+      EXPECT_TRUE(Near(glm::vec3(bodies[0][2]) / length, forward)) << name << ": the shaft points along the flight";
+      EXPECT_GE(length, 5.0f * thickness) << name << ": a shaft, not a dot";
+      EXPECT_GE(thickness, 0.1f) << name << ": no thinner than the hero's bow";
+    }
+  }
   heroes.HeroesUpgrade.clear();
 }
 
