@@ -72,7 +72,8 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) { _scene->SetGravity(gravity); 
 void PhysicsWorld::Simulate(float deltaTime) {
   if (!(deltaTime > 0.0f)) return;
   _scene->Step(deltaTime);
-  _contacts->Scan(*_scene->World().getDispatcher(), *_scene->Broadphase().getOverlappingPairCache());
+  _contacts->Scan(*_scene);
+  _scene->EndScan();
 }
 
 void PhysicsWorld::DeliverContacts() { _contacts->Deliver(); }

@@ -3,6 +3,7 @@
 #include "engine/physics/detail/BulletScene.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Layers.h"
@@ -62,6 +63,20 @@ std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares, std::size_
   return spare;
 }
 
+// Asks for every cache line of the first `bytes` bytes at `address`. A crowd's entries,
+// colliders and objects lie all over the heap; each is asked for a few colliders ahead, so that
+// the pass over them does not wait on every one in turn.
+void Prefetch(const void* address, std::size_t bytes) {
+  constexpr std::size_t Line = 64;
+  const auto* first = static_cast<const char*>(address);
+  for (std::size_t offset = 0; offset < bytes; offset += Line) __builtin_prefetch(first + offset);
+}
+
+// What a poll reads of an entry: everything up to the query stamp.
+constexpr std::size_t PolledBytes = offsetof(ColliderEntry, QueryStamp);
+// A collider's own fields and its shape's.
+constexpr std::size_t ColliderBytes = sizeof(Collider) + sizeof(ColliderShape);
+
 void Recycle(ColliderEntry& entry) {
   std::unique_ptr<btConvexShape> shape = std::move(entry.Shape3d);
   std::unique_ptr<btCollisionObject> staticObject = std::move(entry.StaticObject);
@@ -98,12 +113,32 @@ bool BulletScene::Dispatcher::needsCollision(const btCollisionObject* body0, con
   return false;
 }
 
+void BulletScene::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
+                                                        const btDispatcherInfo& dispatchInfo, btDispatcher* dispatcher) {
+  // Bullet sorts the pairs first when asked to be deterministic: its own pass keeps that order.
+  if (dispatchInfo.m_deterministicOverlappingPairs) {
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, dispatchInfo, dispatcher);
+    return;
+  }
+  // The pairs in the cache's order, as Bullet's pass takes them; a pair with a side that takes no
+  // response would be turned down by needsCollision, and never gets a collision algorithm.
+  const btNearCallback nearCallback = getNearCallback();
+  btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    if (LayerBroadphase::Responds(*pair.m_pProxy0) && LayerBroadphase::Responds(*pair.m_pProxy1)) {
+      nearCallback(pair, *this, dispatchInfo);
+    }
+  }
+}
+
 BulletScene::BulletScene()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<Dispatcher>(_configuration.get())),
       _broadphase(std::make_unique<LayerBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<StepWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get())),
+      _world(std::make_unique<StepWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get(),
+                                         *this)),
       _matrixVersion(Detail::MatrixVersion()) {
   _world->setGravity(ToBt(_gravity));
   _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
@@ -141,6 +176,7 @@ ColliderEntry* BulletScene::Add(Collider& collider) {
 
 void BulletScene::Remove(ColliderEntry& entry) {
   TakeOut(entry);
+  _lastChange = _scanNumber;
   if (entry.Dirty) std::erase(_dirty, &entry);
   Unbind(entry);
   entry.Owner->_entry = nullptr;
@@ -312,6 +348,7 @@ void BulletScene::ChooseDriver(BodyEntry& body) {
 
 void BulletScene::Build(ColliderEntry& entry) {
   TakeOut(entry);
+  Moved(entry);
   entry.Dirty = false;
   const Collider& collider = *entry.Owner;
   const GameObject& object = *collider.GetGameObject();
@@ -374,6 +411,7 @@ void BulletScene::BuildRigid(ColliderEntry& entry) {
   }
   rigid.forceActivationState(DISABLE_DEACTIVATION);
   rigid.setUserPointer(&entry);
+  body.KinematicAtRest = false;  // the velocities were just set: Bullet's next update must run
 
   const WorldPose bodyPose = PoseOf(*rigidbody.GetTransform());
   const glm::quat toBody = glm::inverse(bodyPose.Rotation);
@@ -410,6 +448,36 @@ void BulletScene::PlaceFromTransform(ColliderEntry& entry) {
   // World transform only: for a kinematic body Bullet derives the velocity from the move.
   entry.Object->setWorldTransform(ToBt(entry.Position, entry.Rotation));
   _world->updateSingleAabb(entry.Object);
+  Moved(entry);
+}
+
+void BulletScene::Moved(ColliderEntry& entry) {
+  entry.MovedAt = _scanNumber;
+  _lastChange = _scanNumber;
+}
+
+void BulletScene::SaveKinematicState(btScalar timeStep) {
+  // Bullet's own pass visits every object in the world, though the only rigid bodies in it are
+  // the bodies' drivers; each body's update stands alone, so the order does not matter. Bullet
+  // derives the velocities from the move since the last update: with no move since, and none
+  // before that either, it would give the body the velocities it already has. Building a body
+  // (as a change of its kinematic flag does) clears KinematicAtRest.
+  const std::size_t count = _bodies.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) Prefetch(_bodies[i + 8].get(), sizeof(BodyEntry));
+    if (i + 4 < count && _bodies[i + 4]->Driver != nullptr) Prefetch(_bodies[i + 4]->Driver, PolledBytes);
+    BodyEntry& body = *_bodies[i];
+    ColliderEntry* driver = body.Driver;
+    if (driver == nullptr || driver->RigidObject == nullptr || driver->Object != driver->RigidObject.get()) continue;
+    const bool still = driver->MovedAt <= body.KinematicSavedAt;
+    if (still && body.KinematicAtRest && body.KinematicSavedStep == timeStep) continue;
+    btRigidBody& rigid = *driver->RigidObject;
+    if (!rigid.isKinematicObject() || rigid.getActivationState() == ISLAND_SLEEPING) continue;
+    rigid.saveKinematicState(timeStep);
+    body.KinematicAtRest = still;
+    body.KinematicSavedStep = timeStep;
+    body.KinematicSavedAt = _scanNumber;
+  }
 }
 
 void BulletScene::Step(float deltaTime) {
@@ -418,16 +486,24 @@ void BulletScene::Step(float deltaTime) {
     _matrixVersion = Detail::MatrixVersion();
     for (const auto& entry : _entries) MarkDirty(*entry);
   }
-  for (const auto& body : _bodies) PollBody(*body);
+  const std::size_t bodyCount = _bodies.size();
+  for (std::size_t i = 0; i < bodyCount; ++i) {
+    if (i + 8 < bodyCount) Prefetch(_bodies[i + 8].get(), sizeof(BodyEntry));
+    if (i + 4 < bodyCount) Prefetch(_bodies[i + 4]->Owner, sizeof(Rigidbody));
+    PollBody(*_bodies[i]);
+  }
   // One pass over the colliders: those unchanged move now, the changed ones are rebuilt where
-  // they stand (and whatever binding marks dirty on the way is rebuilt too). Entries, colliders
-  // and their objects lie all over the heap; each is fetched a few colliders ahead, so that a
-  // crowd's poll does not wait on every one in turn.
+  // they stand (and whatever binding marks dirty on the way is rebuilt too). Each link of the
+  // chain a poll follows (entry, collider, object, parent transform) is asked for ahead, the
+  // nearer the more links it takes to find.
   const std::size_t count = _entries.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 8 < count) __builtin_prefetch(_entries[i + 8].get());
-    if (i + 4 < count) __builtin_prefetch(_entries[i + 4]->Owner);
-    if (i + 2 < count) __builtin_prefetch(_entries[i + 2]->Owner->GetGameObject());
+    if (i + 16 < count) Prefetch(_entries[i + 16].get(), PolledBytes);
+    if (i + 8 < count) Prefetch(_entries[i + 8]->Owner, ColliderBytes);
+    if (i + 4 < count) Prefetch(_entries[i + 4]->Owner->GetGameObject(), sizeof(GameObject));
+    if (i + 2 < count) {
+      if (const Transform* parent = _entries[i + 2]->Owner->GetTransform()->GetParent()) Prefetch(parent, sizeof(Transform));
+    }
     ColliderEntry& entry = *_entries[i];
     Poll(entry);
     if (!entry.Dirty && entry.Object != nullptr && !(entry.IsDriver && IsSimulated(entry))) PlaceFromTransform(entry);
@@ -440,10 +516,12 @@ void BulletScene::Step(float deltaTime) {
 
   for (BodyEntry* body : _simulated) WriteBack(*body);
   for (const auto& body : _bodies) {
-    if (body->Kinematic) {
-      const bool moving = body->Driver != nullptr && body->Driver->Object != nullptr;
-      body->Velocity = moving ? ToGlm(body->Driver->RigidObject->getLinearVelocity()) : glm::vec3(0.0f);
-    }
+    if (!body->Kinematic) continue;
+    if (body->Driver == nullptr || body->Driver->Object == nullptr) {
+      body->Velocity = glm::vec3(0.0f);
+    } else if (body->KinematicSavedAt == _scanNumber) {
+      body->Velocity = ToGlm(body->Driver->RigidObject->getLinearVelocity());
+    }  // else Bullet left the velocity as it was when last read here
   }
 }
 
@@ -457,6 +535,7 @@ void BulletScene::PushBody(BodyEntry& body) {
     entry.Rotation = entry.NowRotation;
     rigid.setCenterOfMassTransform(ToBt(entry.Position, entry.Rotation));
     _world->updateSingleAabb(&rigid);
+    Moved(entry);
   }
   rigid.setLinearVelocity(ToBt(rigidbody._velocity));
   rigid.setAngularVelocity(ToBt(rigidbody._angularVelocity));
@@ -481,6 +560,7 @@ void BulletScene::WriteBack(BodyEntry& body) {
   rigidbody._velocity = ToGlm(rigid.getLinearVelocity());
   rigidbody._angularVelocity = ToGlm(rigid.getAngularVelocity());
   _world->updateSingleAabb(&rigid);
+  Moved(driver);
 
   // The body's other colliders ride along now, so that queries see them where the body is.
   for (ColliderEntry* entry : body.Colliders) {

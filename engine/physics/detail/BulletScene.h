@@ -47,6 +47,13 @@ class BulletScene {
   const std::vector<ObjectId>& PendingRigidbodies() const { return _newBodies; }
   const std::vector<std::unique_ptr<BodyEntry>>& Bodies() const { return _bodies; }
 
+  // Contact scans are numbered: every change of a collider's pose or shape in Bullet is stamped
+  // with the number of the scan that will see it first (ColliderEntry::MovedAt), so a scan can
+  // tell what changed since an earlier one. EndScan closes the number after each scan.
+  std::uint64_t ScanNumber() const { return _scanNumber; }
+  std::uint64_t LastChange() const { return _lastChange; }
+  void EndScan() { ++_scanNumber; }
+
  private:
   void MarkDirty(ColliderEntry& entry);
   void AdoptNewRigidbodies();
@@ -66,20 +73,30 @@ class BulletScene {
   void PushBody(BodyEntry& body);
   void WriteBack(BodyEntry& body);
   void SortSimulated();
+  void Moved(ColliderEntry& entry);
+  void SaveKinematicState(btScalar timeStep);
 
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
   };
   // Trigger pairs skip Bullet's narrow phase, which would work out penetration depths nobody
-  // reads: the contact tracker tests them for overlap alone.
+  // reads: the contact tracker tests them for overlap alone. The pass over the pairs reads the
+  // broadphase's proxies only, so a crowd of triggers costs no fetch of their Bullet objects.
   struct Dispatcher : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& dispatchInfo,
+                                   btDispatcher* dispatcher) override;
   };
   // Bullet would recompute every bounding box each step; the scene updates those that moved.
+  // Kinematic velocities are worked out by the scene, which knows which bodies stood still.
   struct StepWorld : btDiscreteDynamicsWorld {
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+              btCollisionConfiguration* configuration, BulletScene& scene)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), Scene(scene) {}
     void updateAabbs() override {}
+    void saveKinematicState(btScalar timeStep) override { Scene.SaveKinematicState(timeStep); }
+    BulletScene& Scene;
   };
 
   std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -102,6 +119,8 @@ class BulletScene {
   std::vector<ObjectId> _newBodies;    // rigid bodies made since the last step
   std::vector<Collider*> _found;       // scratch for colliders under a new body
   std::uint64_t _matrixVersion = 0;
+  std::uint64_t _scanNumber = 1;  // 0 stands for never
+  std::uint64_t _lastChange = 0;
 };
 
 }  // namespace Engine::Physics

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRuntime.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/Shapes.h"
 
@@ -29,6 +30,20 @@ Collider* AsCollider(Object* object) { return object != nullptr ? object->AsColl
 
 const ColliderEntry* EntryOf(const btCollisionObject* object) {
   return static_cast<const ColliderEntry*>(object->getUserPointer());
+}
+
+// A trigger pair's last test, in the pair's user slot (which Bullet zeroes for a new pair and
+// leaves alone): the scan number times two, plus one when the two overlapped.
+static_assert(sizeof(void*) >= sizeof(std::uint64_t), "the scan number must fit in a pair's user slot");
+
+bool OverlapOf(btBroadphasePair& pair, const btCollisionObject& objectA, const ColliderEntry& a,
+               const btCollisionObject& objectB, const ColliderEntry& b, std::uint64_t scan) {
+  const auto cached = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+  const std::uint64_t testedAt = cached >> 1u;
+  if (testedAt != 0 && a.MovedAt <= testedAt && b.MovedAt <= testedAt) return (cached & 1u) != 0;
+  const bool overlap = ShapesOverlap(*a.Shape3d, objectA.getWorldTransform(), *b.Shape3d, objectB.getWorldTransform());
+  pair.m_internalInfo1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>((scan << 1u) | (overlap ? 1u : 0u)));
+  return overlap;
 }
 
 }  // namespace
@@ -54,9 +69,19 @@ void ContactTracker::Touching(PairKind kind, const ColliderEntry* a, const Colli
   _current.push_back(pair);
 }
 
-void ContactTracker::Scan(btDispatcher& dispatcher, btOverlappingPairCache& pairs) {
-  _current.clear();
+void ContactTracker::Scan(BulletScene& scene) {
+  btDispatcher& dispatcher = *scene.World().getDispatcher();
+  const std::uint64_t scan = scene.ScanNumber();
+  const std::uint64_t pairChanges = scene.Broadphase().PairChanges();
   const int manifolds = dispatcher.getNumManifolds();
+  const bool same = manifolds == 0 && _previousCollisions == 0 && !_previousEdited && scene.LastChange() <= _lastScan &&
+                    pairChanges == _lastPairChanges;
+  _lastScan = scan;
+  _lastPairChanges = pairChanges;
+  _previousEdited = false;
+  if (same) return;
+
+  _current.clear();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const ColliderEntry* a = EntryOf(manifold.getBody0());
@@ -75,17 +100,22 @@ void ContactTracker::Scan(btDispatcher& dispatcher, btOverlappingPairCache& pair
              ToGlm(point.m_normalWorldOnB));
   }
 
-  const btBroadphasePairArray& overlapping = pairs.getOverlappingPairArray();
+  btBroadphasePairArray& overlapping = scene.Broadphase().getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < overlapping.size(); ++i) {
-    const auto* objectA = static_cast<const btCollisionObject*>(overlapping[i].m_pProxy0->m_clientObject);
-    const auto* objectB = static_cast<const btCollisionObject*>(overlapping[i].m_pProxy1->m_clientObject);
+    btBroadphasePair& pair = overlapping[i];
+    const auto* objectA = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const ColliderEntry* a = EntryOf(objectA);
     const ColliderEntry* b = EntryOf(objectB);
     if (a == nullptr || b == nullptr || !(a->Trigger || b->Trigger)) continue;
-    if (ShapesOverlap(*a->Shape3d, objectA->getWorldTransform(), *b->Shape3d, objectB->getWorldTransform())) {
+    if (OverlapOf(pair, *objectA, *a, *objectB, *b, scan)) {
       Touching(PairKind::Trigger, a, b, glm::vec3(0.0f), glm::vec3(0.0f));
     }
   }
+  Compare();
+}
+
+void ContactTracker::Compare() {
   std::sort(_current.begin(), _current.end(), Before);
   _current.erase(std::unique(_current.begin(), _current.end(),
                              [](const Pair& x, const Pair& y) { return !Before(x, y) && !Before(y, x); }),
@@ -112,6 +142,8 @@ void ContactTracker::Scan(btDispatcher& dispatcher, btOverlappingPairCache& pair
     return std::tie(x.Kind, x.KeyA, x.KeyB) < std::tie(y.Kind, y.KeyA, y.KeyB);
   });
   _previous.swap(_current);
+  _previousCollisions = static_cast<std::size_t>(
+      std::count_if(_previous.begin(), _previous.end(), [](const Pair& pair) { return pair.Kind == PairKind::Collision; }));
 }
 
 ContactTracker::Side ContactTracker::SideOf(const ColliderEntry& entry) {
@@ -152,6 +184,7 @@ void ContactTracker::Leaving(const ColliderEntry& entry) {
       _previous[kept++] = pair;
     }
   }
+  if (kept != _previous.size()) _previousEdited = true;
   _previous.resize(kept);
 }
 

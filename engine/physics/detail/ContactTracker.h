@@ -4,6 +4,10 @@
 // last one: new trigger pairs enter, vanished ones exit, new solid pairs start a
 // collision. Colliders leaving the world end their trigger pairs as pending exits.
 //
+// A crowd standing still costs little: a trigger pair neither of whose colliders moved since it
+// was last tested keeps that test's answer (kept in the pair itself), and a scan with nothing
+// moved, no pair made or dropped and no solid contact about finds what the last one found.
+//
 // Events hold object ids, never bare pointers, so that a callback destroying or disabling
 // anything leaves the rest of the delivery safe.
 #pragma once
@@ -19,11 +23,13 @@
 
 namespace Engine::Physics {
 
+class BulletScene;
+
 class ContactTracker {
  public:
-  // Reads the contacts that the step just made: solid pairs from Bullet's manifolds, trigger
-  // pairs by testing the broadphase's pairs for overlap.
-  void Scan(btDispatcher& dispatcher, btOverlappingPairCache& pairs);
+  // Reads the contacts that the scene's step just made: solid pairs from Bullet's manifolds,
+  // trigger pairs by testing the broadphase's pairs for overlap.
+  void Scan(BulletScene& scene);
   // The entry leaves the world: its trigger pairs end with exits in the next delivery.
   void Leaving(const ColliderEntry& entry);
   // Pending exits involving the collider, delivered now (it is being destroyed).
@@ -64,6 +70,7 @@ class ContactTracker {
 
   static bool Before(const Pair& a, const Pair& b);
   void Touching(PairKind kind, const ColliderEntry* a, const ColliderEntry* b, glm::vec3 point, glm::vec3 normal);
+  void Compare();
   static Side SideOf(const ColliderEntry& entry);
   static bool Involves(const Event& event, ObjectId collider);
   Event MakeEvent(EventKind kind, const Pair& pair) const;
@@ -75,6 +82,10 @@ class ContactTracker {
 
   std::vector<Pair> _previous;  // touching after the last step, sorted
   std::vector<Pair> _current;
+  std::size_t _previousCollisions = 0;  // solid pairs among _previous
+  bool _previousEdited = false;         // pairs were taken out of _previous since the last scan
+  std::uint64_t _lastScan = 0;          // the scene's scan number at the last scan
+  std::uint64_t _lastPairChanges = 0;   // the broadphase's pair changes then
   std::vector<Event> _events;        // from the last steps, not yet delivered
   std::vector<Event> _pendingExits;  // from colliders that left the world
   std::vector<Event> _delivering;

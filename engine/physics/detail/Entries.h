@@ -25,11 +25,13 @@ struct BodyEntry;
 // query results.
 inline std::uint64_t KeyOf(ObjectId id) { return (std::uint64_t{id.Index} << 32) | id.Gen; }
 
+// The fields each step reads come first, so that a crowd's poll fetches few cache lines.
 struct ColliderEntry {
   Collider* Owner = nullptr;
   std::uint64_t Key = 0;
   std::size_t Index = 0;       // in the scene's list
   BodyEntry* Body = nullptr;   // the attached rigid body
+  btCollisionObject* Object = nullptr;  // the one of StaticObject and RigidObject in the world, or null
   bool IsDriver = false;       // its Bullet object is Body's rigid body
   bool Dirty = false;          // listed to be bound and built again before the next step
   bool Trigger = false;
@@ -44,6 +46,9 @@ struct ColliderEntry {
   glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 NowPosition{0.0f};
   glm::quat NowRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The scene's scan number when Bullet's object was last placed or built: a pair of colliders
+  // neither of which moved since a scan keeps the overlap that scan found.
+  std::uint64_t MovedAt = 0;
   std::uint32_t QueryStamp = 0;  // marks colliders a sweep already found at its start
 
   std::unique_ptr<btConvexShape> Shape3d;
@@ -51,7 +56,6 @@ struct ColliderEntry {
   glm::vec3 Shape3dScale{1.0f};
   std::unique_ptr<btCollisionObject> StaticObject;
   std::unique_ptr<btRigidBody> RigidObject;
-  btCollisionObject* Object = nullptr;  // the one of the two in the world, or null
 };
 
 struct BodyEntry {
@@ -69,6 +73,11 @@ struct BodyEntry {
   glm::vec3 OffsetPosition{0.0f};
   glm::quat OffsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 Velocity{0.0f};  // during the last step, for the relative velocity of contacts
+  // A kinematic driver that stood still through the last two steps has the velocities Bullet
+  // worked out at the last of them, and would get the very same ones again.
+  std::uint64_t KinematicSavedAt = 0;  // scan number of the last velocity update Bullet made
+  btScalar KinematicSavedStep = 0;
+  bool KinematicAtRest = false;
 };
 
 inline bool IsSimulated(const ColliderEntry& entry) {

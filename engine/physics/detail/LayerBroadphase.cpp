@@ -45,7 +45,27 @@ int TreeOf(int group) {
 
 }  // namespace
 
-LayerBroadphase::LayerBroadphase() : _pairs(std::make_unique<btHashedOverlappingPairCache>()) {}
+btBroadphasePair* LayerBroadphase::PairCounter::addOverlappingPair(btBroadphaseProxy* /*proxy0*/,
+                                                                   btBroadphaseProxy* /*proxy1*/) {
+  ++Count;
+  return nullptr;
+}
+
+void* LayerBroadphase::PairCounter::removeOverlappingPair(btBroadphaseProxy* /*proxy0*/, btBroadphaseProxy* /*proxy1*/,
+                                                         btDispatcher* /*dispatcher*/) {
+  ++Count;
+  return nullptr;
+}
+
+void LayerBroadphase::PairCounter::removeOverlappingPairsContainingProxy(btBroadphaseProxy* /*proxy*/,
+                                                                         btDispatcher* /*dispatcher*/) {
+  ++Count;
+}
+
+LayerBroadphase::LayerBroadphase() : _pairs(std::make_unique<btHashedOverlappingPairCache>()) {
+  // Declared private in the hashed cache, public in the interface it implements.
+  static_cast<btOverlappingPairCache&>(*_pairs).setInternalGhostPairCallback(&_pairChanges);
+}
 
 LayerBroadphase::~LayerBroadphase() = default;
 
@@ -70,6 +90,8 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
   proxy->m_aabbMax = aabbMax;
   proxy->m_uniqueId = ++_nextId;
   proxy->Tree = TreeOf(collisionFilterGroup);
+  proxy->Responds = userPtr == nullptr || static_cast<const btCollisionObject*>(userPtr)->hasContactResponse();
+  proxy->MovedAt = _pass;
   (void)shapeType;
   const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
   proxy->Leaf = _trees[static_cast<std::size_t>(proxy->Tree)].insert(volume, proxy);
@@ -105,7 +127,10 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
   }
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
-  if (moved) PairWithMeetingTrees(*proxy, proxy->Leaf->volume);
+  if (moved) {
+    proxy->MovedAt = _pass;
+    PairWithMeetingTrees(*proxy, proxy->Leaf->volume);
+  }
 }
 
 void LayerBroadphase::PairWithMeetingTrees(Proxy& proxy, const btDbvtVolume& volume) {
@@ -138,17 +163,21 @@ void LayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 }
 
 void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-  // Pairs whose fat boxes parted end here; a removal moves the last pair into the slot.
+  // Pairs whose fat boxes parted end here; a removal moves the last pair into the slot. Every
+  // pair overlapped at the last pass or was made since by a proxy that moved: one whose two
+  // proxies kept their boxes still overlaps.
   btBroadphasePairArray& pairs = _pairs->getOverlappingPairArray();
   for (int i = 0; i < pairs.size();) {
     const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
     const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
-    if (Intersect(a->Leaf->volume, b->Leaf->volume)) {
+    if ((a->MovedAt < _pass && b->MovedAt < _pass) || Intersect(a->Leaf->volume, b->Leaf->volume)) {
       ++i;
     } else {
       _pairs->removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
     }
   }
+  ++_pass;
+  // Re-balancing moves tree nodes around but leaves every leaf's box as it is.
   for (btDbvt& tree : _trees) {
     if (tree.m_root != nullptr) tree.optimizeIncremental(1 + tree.m_leaves / 100);
   }

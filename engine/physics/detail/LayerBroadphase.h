@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,14 @@ class LayerBroadphase : public btBroadphaseInterface {
 
   // Bounds are stretched ahead of a moving proxy by this share of its half size.
   void SetVelocityPrediction(float prediction) { _prediction = prediction; }
+
+  // Bumped by every pair that enters or leaves the pair cache, whoever adds or removes it: a
+  // count that has not moved means the cache holds the same pairs as when it was last read.
+  std::uint64_t PairChanges() const { return _pairChanges.Count; }
+  // Whether the proxy's object takes part in contact response, as it was when the proxy was made
+  // (every change of the object's trigger flag makes a new proxy). The dispatcher asks this
+  // without fetching the object.
+  static bool Responds(const btBroadphaseProxy& proxy) { return static_cast<const Proxy&>(proxy).Responds; }
 
   // Calls `visit(tree)` for the tree of each layer in the mask (and only those).
   template <class Visit>
@@ -58,12 +67,21 @@ class LayerBroadphase : public btBroadphaseInterface {
   struct Proxy : btBroadphaseProxy {
     btDbvtNode* Leaf = nullptr;
     int Tree = 0;
+    bool Responds = true;
+    std::uint64_t MovedAt = 0;  // the pass in which its fat box last changed
+  };
+  struct PairCounter : btOverlappingPairCallback {
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    std::uint64_t Count = 0;
   };
   // Proxies of a collider outside the layers meet nothing; they still answer ray and box tests.
   static constexpr int NoLayerTree = LayerCount;
 
   void PairWithMeetingTrees(Proxy& proxy, const btDbvtVolume& volume);
 
+  PairCounter _pairChanges;
   std::unique_ptr<btHashedOverlappingPairCache> _pairs;
   std::array<btDbvt, LayerCount + 1> _trees;
   std::vector<std::unique_ptr<Proxy>> _spare;  // colliders switched off and on reuse these
@@ -71,6 +89,9 @@ class LayerBroadphase : public btBroadphaseInterface {
   btAlignedObjectArray<const btDbvtNode*> _stack;
   float _prediction = 0.0f;
   int _nextId = 0;
+  // Counts the passes of pair upkeep: a pair whose proxies kept their fat boxes since the last
+  // pass still overlaps, and is not tested again.
+  std::uint64_t _pass = 1;
 };
 
 }  // namespace Engine::Physics

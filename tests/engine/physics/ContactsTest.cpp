@@ -1,6 +1,9 @@
 // Trigger enter and exit across fixed steps, the order of delivery, which pairs may touch at
-// all, contacts ended by disabling, deactivating and destroying, and collision starts.
+// all, contacts ended by disabling, deactivating and destroying, standing pairs, and collision
+// starts with the velocities of the bodies involved.
 #include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsTestSupport.h"
 
@@ -84,6 +87,63 @@ TEST_F(Contacts, WithinAStepExitsComeFirstThenEntersByColliderIds) {
   }
   EXPECT_EQ(j, expected);
 }
+
+// A standing pair keeps its last overlap test until one side changes, and a step where nothing
+// moves at all skips the tests: whichever side changes, and however, the contact must follow.
+// A bar-shaped trigger on a kinematic body and a static ball by its end start apart with their
+// bounding boxes already overlapping, so the pair stays in the broadphase throughout.
+struct StandingChange {
+  const char* Name;
+  void (*Change)(GameObject& bar, GameObject& ball, bool apply);
+};
+
+class StandingPairs : public PhysicsTest::PhysicsFixture, public ::testing::WithParamInterface<StandingChange> {};
+
+TEST_P(StandingPairs, FollowAChangeOfEitherSideAfterQuietSteps) {
+  GameObject& bar = Make("bar", {0, 0, 0});
+  AddBody(bar, Motion::Kinematic, false);
+  AddBox(bar, {2.0f, 0.2f, 0.2f}, true);
+  AddProbe(bar);
+  GameObject& ball = Make("ball", {1.12f, 0.28f, 0});
+  AddSphere(ball, 0.2f);
+  AddProbe(ball);
+
+  Steps(5);
+  EXPECT_THAT(j, IsEmpty()) << "0.016 apart";
+  GetParam().Change(bar, ball, true);
+  Steps(1);
+  EXPECT_THAT(j, UnorderedElementsAre("bar.Enter(ball)", "ball.Enter(bar)"));
+  j.clear();
+  Steps(5);
+  EXPECT_THAT(j, IsEmpty()) << "a standing contact enters once";
+  GetParam().Change(bar, ball, false);
+  Steps(1);
+  EXPECT_THAT(j, UnorderedElementsAre("bar.Exit(ball)", "ball.Exit(bar)"));
+  j.clear();
+  Steps(5);
+  EXPECT_THAT(j, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, StandingPairs,
+    ::testing::Values(
+        StandingChange{"TheBallMoves",
+                       [](GameObject&, GameObject& ball, bool apply) {
+                         ball.GetTransform().SetPosition(apply ? glm::vec3(1.08f, 0.2f, 0) : glm::vec3(1.12f, 0.28f, 0));
+                       }},
+        StandingChange{"TheTriggerMoves",
+                       [](GameObject& bar, GameObject&, bool apply) {
+                         bar.GetTransform().SetPosition(apply ? glm::vec3(0.05f, 0.1f, 0) : glm::vec3(0));
+                       }},
+        StandingChange{"TheTriggerTurns",  // its end swings up towards the ball
+                       [](GameObject& bar, GameObject&, bool apply) {
+                         bar.GetTransform().SetRotation(glm::angleAxis(glm::radians(apply ? 12.0f : 0.0f), glm::vec3(0, 0, 1)));
+                       }},
+        StandingChange{"TheBallGrows",
+                       [](GameObject&, GameObject& ball, bool apply) {
+                         ball.GetComponent<Engine::SphereCollider>()->SetRadius(apply ? 0.3f : 0.2f);
+                       }}),
+    [](const ::testing::TestParamInfo<StandingChange>& param) { return std::string(param.param.Name); });
 
 struct PairCase {
   const char* Name;
@@ -275,5 +335,40 @@ TEST_F(Contacts, CollisionStartReportsTheOtherObjectOnceWithPointNormalAndRelati
   EXPECT_NEAR(seen.Normal.y, -1.0f, 1e-3f);
   EXPECT_LT(seen.RelativeVelocity.y, -4.0f);
 }
+
+// A kinematic body's velocity comes from its moves: one that rushed in and stopped meets the
+// ball standing still, one still on the move meets it with its pace.
+struct PaddleCase {
+  const char* Name;
+  float StepAfterRush;        // the paddle's move per step once there (0: it stands)
+  float RelativeVelocityX;    // seen by the ball, which comes at 2 m/s
+};
+
+class KinematicPaddle : public PhysicsTest::PhysicsFixture, public ::testing::WithParamInterface<PaddleCase> {};
+
+TEST_P(KinematicPaddle, LendsContactsTheVelocityOfItsLastMove) {
+  GameObject& paddle = Make("paddle", {-5.0f, 0, 0});
+  AddBody(paddle, Motion::Kinematic, false);
+  AddBox(paddle, {0.2f, 2.0f, 2.0f});
+  GameObject& ball = Make("ball", {0, 0, 0});
+  AddBody(ball, Motion::Simulated, false).SetVelocity({-2.0f, 0, 0});
+  AddSphere(ball, 0.5f);
+  ContactProbe& probe = AddProbe(ball);
+
+  for (int step = 0; step < 4; ++step) {  // 25 m/s, stopping at x = -3
+    paddle.GetTransform().Translate({0.5f, 0, 0});
+    Steps(1);
+  }
+  for (int step = 0; step < 120 && probe.Collisions.empty(); ++step) {
+    paddle.GetTransform().Translate({GetParam().StepAfterRush, 0, 0});
+    Steps(1);
+  }
+  ASSERT_EQ(probe.Collisions.size(), 1u);
+  EXPECT_NEAR(probe.Collisions[0].RelativeVelocity.x, GetParam().RelativeVelocityX, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, KinematicPaddle,
+                         ::testing::Values(PaddleCase{"Stopped", 0.0f, 2.0f}, PaddleCase{"StillMoving", 0.02f, 3.0f}),
+                         [](const ::testing::TestParamInfo<PaddleCase>& param) { return std::string(param.param.Name); });
 
 }  // namespace
