@@ -1,6 +1,7 @@
 // The shipped enemy's bar and damage number on screen: once a hit has shown them, the renderer's
 // UI collection draws the bar's fill and the number's glyphs where the live play camera sees the
-// enemy's bar and number, and a blow to the hero shows the hero's bar over the hero.
+// enemy's bar and number, no larger than the bar, and a blow to the hero shows the hero's bar
+// over the hero.
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/render/UiCollector.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "game/enemies/Components.h"
@@ -47,6 +49,43 @@ class WorldUi : public EffectScenario {
     }
     return found;
   }
+  // The widest and tallest, in pixels, of the quads of `colour` (alpha aside).
+  glm::vec2 LargestQuad(glm::vec3 colour) const {
+    glm::vec2 largest{0.0f};
+    const auto& v = batch.Vertices();
+    for (std::size_t i = 0; i + 6 <= v.size(); i += 6) {
+      if (glm::distance(glm::vec3(v[i].Color), colour) >= 1e-3f) continue;
+      glm::vec2 low = v[i].Position;
+      glm::vec2 high = v[i].Position;
+      for (std::size_t k = i; k < i + 6; ++k) {
+        low = glm::min(low, v[k].Position);
+        high = glm::max(high, v[k].Position);
+      }
+      largest = glm::max(largest, high - low);
+    }
+    return largest;
+  }
+  // How many pixels wide and high the live camera shows a bar's own rect, standing upright and
+  // facing the view at the bar's object.
+  glm::vec2 SeenSize(const Engine::UI::Slider& bar) const {
+    const Engine::GameObject* object = bar.GetGameObject();
+    const glm::vec2 size = object->GetComponent<Engine::UI::RectTransform>()->GetWorldRect().Size *
+                           glm::abs(glm::vec2(object->GetTransform().GetLossyScale()));
+    const glm::mat4 view = Engine::Render::ViewMatrix(pose);
+    const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
+    const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
+    const glm::vec3 at = object->GetTransform().GetPosition();
+    return {glm::distance(Seen(at - right * size.x * 0.5f), Seen(at + right * size.x * 0.5f)),
+            glm::distance(Seen(at - up * size.y * 0.5f), Seen(at + up * size.y * 0.5f))};
+  }
+  // No quad of the bar's fill is drawn larger than the bar: a fill grown past it hides the game.
+  void ExpectFillWithinBar(const Engine::UI::Slider& bar) const {
+    const glm::vec2 fill = LargestQuad(FillColour(bar));
+    const glm::vec2 own = SeenSize(bar);
+    EXPECT_GT(fill.x, 0.0f);
+    EXPECT_LE(fill.x, own.x * 1.05f) << "the fill is " << fill.x << " px wide on a bar of " << own.x;
+    EXPECT_LE(fill.y, own.y * 1.05f) << "the fill is " << fill.y << " px high on a bar of " << own.y;
+  }
   static glm::vec3 FillColour(const Engine::UI::Slider& bar) {
     const Engine::GameObject* fill = bar.GetFillRect()->GetGameObject();
     return glm::vec3(fill->GetComponent<Engine::UI::Image>()->GetColor());
@@ -78,6 +117,7 @@ TEST_F(WorldUi, AHitEnemyShowsItsBarAndNumberWhereTheCameraSeesThem) {
 
   const glm::vec3 barAt = bar->GetGameObject()->GetTransform().GetPosition();
   EXPECT_EQ(QuadsNear(Seen(barAt), FillColour(*bar), 60.0f), 1) << "the fill over the enemy";
+  ExpectFillWithinBar(*bar);
   EXPECT_NEAR(barAt.z, -20.0f, 0.5f) << "the bar stayed with its enemy";
   const glm::vec2 onScreen = Seen(barAt);
   EXPECT_TRUE(onScreen.x > 0 && onScreen.y > 0 && onScreen.x < Engine::UI::Screen::Size().x &&
@@ -101,6 +141,7 @@ TEST_F(WorldUi, AHitEnemyShowsItsBarAndNumberWhereTheCameraSeesThem) {
   Collect();
   EXPECT_EQ(QuadsNear(Seen(heroBar->GetGameObject()->GetTransform().GetPosition()), FillColour(*heroBar), 60.0f), 1)
       << "the hero's bar over the hero";
+  ExpectFillWithinBar(*heroBar);
 }
 
 }  // namespace
