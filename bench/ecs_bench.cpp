@@ -27,12 +27,12 @@
 // (perf, self time), before -> after: one-frame signal: Attach 56% -> 63%, the marking system
 // 27% -> 26%, DelAll 15% -> 9%; create and destroy: Del 35% (now inside DelEntity), Attach
 // 28% -> 32%, DelEntity 15% -> 45%, the loop 10% -> 12%.
-// Then, medians of the old and the new binary run side by side five times, load 13-17; in
+// Then, medians of the old and the new binary run side by side three times, load 2-8; in
 // brackets, instructions per entity counted under callgrind (a whole frame; one create and
 // destroy):
-//   filter over 2 components, 1 exclude     2.8-3.6              2.7-3.0
-//   one-frame signal added, then DelHere   17.3-20.5 (169)      12.2-16.2 (108)
-//   create and destroy with 2 components   45.6-61.2 (523)      50.7-61.6 (447)
+//   filter over 2 components, 1 exclude     3.7-3.9              3.5-4.0
+//   one-frame signal added, then DelHere   19.8-20.9 (169)      14.3-15.8 (108)
+//   create and destroy with 2 components   55.9-61.6 (523)      57.2-61.4 (447)
 // What changed: an add is inline where it is made, from the one bounds test that serves both the
 // lookup and the add to the filters' entry; each pool sorts its filters by the test they need
 // (none for the filter over its type alone, one word for most, and an out-of-line path for those
