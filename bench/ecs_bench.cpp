@@ -27,6 +27,22 @@
 // (perf, self time), before -> after: one-frame signal: Attach 56% -> 63%, the marking system
 // 27% -> 26%, DelAll 15% -> 9%; create and destroy: Del 35% (now inside DelEntity), Attach
 // 28% -> 32%, DelEntity 15% -> 45%, the loop 10% -> 12%.
+// Then, medians of the old and the new binary run side by side three times, load 2-8; in
+// brackets, instructions per entity counted under callgrind (a whole frame; one create and
+// destroy):
+//   filter over 2 components, 1 exclude     3.7-3.9              3.5-4.0
+//   one-frame signal added, then DelHere   19.8-20.9 (169)      14.3-15.8 (108)
+//   create and destroy with 2 components   55.9-61.6 (523)      57.2-61.4 (447)
+// What changed: an add is inline where it is made, from the one bounds test that serves both the
+// lookup and the add to the filters' entry; each pool sorts its filters by the test they need
+// (none for the filter over its type alone, one word for most, and an out-of-line path for those
+// that span more words or reject the type), and a link tests its word with one mask and one
+// compare; a filter writes its members' positions only when one leaves alone, so the filters over
+// a one-frame signal, emptied all at once, never write them; a pool emptied at once hands out its
+// slots in order before those freed one by one. Top of the profile (perf, self time), before ->
+// after: one-frame signal: Attach 61% -> inline, the marking system 27% -> 86%, DelAll 9% -> 13%;
+// create and destroy: DelEntity 44% -> 43%, Attach 31% -> inline, the loop 12% -> 44%,
+// FreeEntity 7% -> 6%, NewEntity 5% -> 5%, the positions written late 2%.
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"

@@ -98,9 +98,18 @@ void Filter::EnterGrowing(Entity e) {
   if (static_cast<std::size_t>(_size) == _members.size()) {
     _members.resize(std::max(_members.size() * 2, kMembersRoom), NullEntity);
   }
-  _positions[static_cast<std::size_t>(e)] = _size;
   _members[static_cast<std::size_t>(_size++)] = e;
   UpdateQuickLimit();
+}
+
+void Filter::PlaceRest() const {
+  for (int i = _placed; i < _size; ++i) {
+    const Entity e = _members[static_cast<std::size_t>(i)];
+    if (e != NullEntity) {
+      _positions[static_cast<std::size_t>(e)] = i;
+    }
+  }
+  _placed = _size;
 }
 
 void Filter::CoverIndexes(std::size_t count) {
@@ -115,6 +124,7 @@ void Filter::LeaveAll() {
     _activity = true;
   }
   _size = 0;
+  _placed = 0;
   _holes = 0;
   UpdateQuickLimit();
 }
@@ -123,6 +133,7 @@ void Filter::Compact() const {
   assert(_passes == 0);
   if (_holes == _size) {
     _size = 0;  // the usual case after a one-frame removal
+    _placed = 0;
     _holes = 0;
     UpdateQuickLimit();
     return;
@@ -136,6 +147,7 @@ void Filter::Compact() const {
     }
   }
   _size = kept;
+  _placed = kept;
   _holes = 0;
   UpdateQuickLimit();
 }

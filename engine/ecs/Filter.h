@@ -143,6 +143,7 @@ class Filter {
     if (e < 0 || static_cast<std::size_t>(e) >= _positions.size()) {
       return false;
     }
+    Place();
     const auto position = static_cast<unsigned>(_positions[static_cast<std::size_t>(e)]);
     return position < static_cast<unsigned>(_size) && _members[position] == e;
   }
@@ -155,6 +156,15 @@ class Filter {
   void Compact() const;
   // Enter's rare path: squeezes holes out, or makes room.
   void EnterGrowing(Entity e);
+  // Entering writes no position: most members of a filter over a one-frame signal leave all at
+  // once, which needs none. Positions are written here, for every member that lacks one, when a
+  // single member is looked up.
+  void Place() const {
+    if (_placed < _size) [[unlikely]] {
+      PlaceRest();
+    }
+  }
+  void PlaceRest() const;
   // Room in the position table for every entity index below `count`.
   void CoverIndexes(std::size_t count);
   // Enter may take the quick path while _size is below this: no holes and room to spare.
@@ -181,9 +191,11 @@ class Filter {
   // Compaction is invisible from outside (same members, same order), hence const and mutable.
   // _members is kept at its full size as room; the first _size entries are the member list.
   mutable std::vector<Entity> _members;  // entry order; NullEntity marks a hole
-  // entity -> index in _members; stale (or -1) for an entity that is not a member. Covers every
-  // entity index of the world, so entering never checks it.
+  // entity -> index in _members; stale (or -1) for an entity that is not a member, and not yet
+  // written for the members from _placed on. Covers every entity index of the world, so entering
+  // never checks it.
   mutable std::vector<int> _positions;
+  mutable int _placed = 0;
   mutable int _size = 0;
   mutable int _quickLimit = 0;
   mutable int _holes = 0;
@@ -199,7 +211,6 @@ inline void Filter::Enter(Entity e) {
     EnterGrowing(e);
     return;
   }
-  _positions[static_cast<std::size_t>(e)] = size;
   _members[static_cast<std::size_t>(size)] = e;
   _size = size + 1;
 }
@@ -211,11 +222,13 @@ inline void Filter::Leave(Entity e) {
 }
 
 inline void Filter::LeaveMember(Entity e) {
+  Place();
   assert(Contains(e));
   _activity = true;
   const int position = _positions[static_cast<std::size_t>(e)];
   if (_passes == 0 && position + 1 == _size) {
     _size = position;
+    _placed = position;
     return;
   }
   _members[static_cast<std::size_t>(position)] = NullEntity;

@@ -35,10 +35,7 @@ class Pool final : public IPool {
 
   T& Add(Entity e) {
     assert(!Has(e) && "the entity already has this component");
-    if (Has(e)) {
-      return At(SlotOf(e));
-    }
-    return Taken(Attach(e));
+    return GetOrAdd(e);
   }
   T& Get(Entity e) {
     assert(Has(e) && "the entity does not have this component");
@@ -48,7 +45,15 @@ class Pool final : public IPool {
     assert(Has(e) && "the entity does not have this component");
     return At(SlotOf(e));
   }
-  T& GetOrAdd(Entity e) { return Has(e) ? At(SlotOf(e)) : Taken(Attach(e)); }
+  T& GetOrAdd(Entity e) {
+    // One bounds test serves both the lookup and the add; a negative entity fails it too.
+    const auto index = static_cast<std::size_t>(e);
+    if (Covers(index)) [[likely]] {
+      const int held = SlotAt(index);
+      return held >= 0 ? At(held) : Taken(AttachCovered(e));
+    }
+    return Taken(Attach(e));
+  }
 
  private:
   // About 16 KiB per page, a power of two so that a slot splits with a shift and a mask.
@@ -108,3 +113,6 @@ class Pool final : public IPool {
 };
 
 }  // namespace Engine::Ecs
+
+// Add's inline path needs the world whole.
+#include "engine/ecs/World.h"

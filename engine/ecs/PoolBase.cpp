@@ -42,25 +42,47 @@ IPool::FilterLink IPool::LinkTo(Filter& filter) const {
     }
     found = true;
     link.Word = word.Index;
-    link.Include = word.Include;
-    link.Exclude = word.Exclude;
+    link.Mask = word.Include | word.Exclude;
+    link.Want = word.Include;
+    if ((word.Include & word.Exclude) != 0) {
+      link.Want = ~std::uint64_t{0};  // a type both wanted and not: nothing passes
+    }
   }
   return link;
 }
 
-int IPool::NewSlotFor(Entity e) {
+void IPool::LinkIncluded(Filter& filter) {
+  const FilterLink link = LinkTo(filter);
+  _includedBy.push_back(link);
+  if (link.Rest) {
+    _enterRest.push_back(link);
+    _attachRare = true;
+  } else if (link.Mask == 0) {
+    assert(_holders == nullptr);
+    _holders = &filter;
+  } else {
+    _enterOnWord.push_back(link);
+  }
+}
+
+void IPool::LinkExcluded(Filter& filter) {
+  _excludedBy.push_back(LinkTo(filter));
+  _attachRare = true;
+}
+
+int IPool::Attach(Entity e) {
   const auto index = static_cast<std::size_t>(e);
   if (index >= _sparse.size()) {
     _sparse.resize(
         std::max({index + 1, _sparse.size() * 2, _world.GetIndexCount() * 2, std::size_t{64}}), -1);
+    _covered = _sparse.size();
   }
-  if (_freeCount > 0) {
-    return _freeSlots[--_freeCount];
-  }
+  return AttachCovered(e);
+}
+
+int IPool::NewSlot() {
+  assert(_fresh == _slotCount && _freeCount == 0);
   const int slot = _fresh++;
-  if (slot < _slotCount) {
-    return slot;
-  }
   ++_slotCount;
   // Room for every slot to be free at once, taken now rather than in a later removal.
   if (_freeSlots.size() < static_cast<std::size_t>(_slotCount)) {
@@ -70,37 +92,20 @@ int IPool::NewSlotFor(Entity e) {
   return slot;
 }
 
-int IPool::Attach(Entity e) {
-  assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
-  const auto index = static_cast<std::size_t>(e);
-  int slot;
-  if (index >= _sparse.size()) [[unlikely]] {
-    slot = NewSlotFor(e);
-  } else if (_freeCount > 0) {
-    slot = _freeSlots[--_freeCount];
-  } else if (_fresh < _slotCount) [[likely]] {
-    slot = _fresh++;
-  } else {
-    slot = NewSlotFor(e);
-  }
-  _sparse[index] = slot;
-  ++_count;
-  std::uint64_t* const row = _world.MaskRow(e);
-  const std::size_t word = _maskWord;
-  const std::uint64_t before = row[word];
-  row[word] = before | _maskBit;
-
-  for (const FilterLink& link : _includedBy) {
-    if (link.Passes(row) && (!link.Rest || link.Target->MatchesRow(row))) [[likely]] {
+// The row already holds this pool's bit, which was clear before.
+void IPool::AttachRare(Entity e) {
+  const std::uint64_t* const row = _world.MaskRow(e);
+  const std::uint64_t before = row[_maskWord] & ~_maskBit;
+  for (const FilterLink& link : _enterRest) {
+    if (link.Passes(row) && link.Target->MatchesRow(row)) {
       link.Target->Enter(e);
     }
   }
   for (const FilterLink& link : _excludedBy) {
-    if (link.Passes(row) && (!link.Rest || link.Target->MatchesRowWith(row, word, before))) {
+    if (link.Passes(row) && (!link.Rest || link.Target->MatchesRowWith(row, _maskWord, before))) {
       link.Target->LeaveMember(e);
     }
   }
-  return slot;
 }
 
 void IPool::Del(Entity e) {
@@ -172,16 +177,17 @@ void IPool::DelAll(const Filter& holders) {
   const int size = holders._size;
   if (excludedBegin == excludedEnd) {
     // The usual one-frame signal: no filter waits for it to leave.
-    for (int i = 0; i < size; ++i) {
-      const Entity e = members[i];
-      if (e == NullEntity) {
+    std::uint64_t* const words = masks + word;  // this pool's word of entity 0's row
+    for (const Entity* at = members; at != members + size; ++at) {
+      const Entity e = *at;
+      if (e == NullEntity) [[unlikely]] {
         continue;
       }
-      sparse[static_cast<std::size_t>(e)] = -1;
-      std::uint64_t* const row = masks + static_cast<std::size_t>(e) * stride;
-      const std::uint64_t after = row[word] & keep;
-      row[word] = after;
-      if (after == 0 && _world.HoldsNothing(e)) [[unlikely]] {
+      const auto index = static_cast<std::size_t>(e);
+      sparse[index] = -1;
+      std::uint64_t& bits = words[index * stride];
+      bits &= keep;
+      if (bits == 0 && _world.HoldsNothing(e)) [[unlikely]] {
         _world.FreeEntity(e);
       }
     }

@@ -43,10 +43,19 @@ class IPool {
   IPool(World& world, int typeIndex, bool resetHook, bool resetOnLeave);
 
   // Gives e a slot, counts the component on the entity and updates the filters; returns the slot.
+  // Out of line, as it may grow the entity table first.
   int Attach(Entity e);
-  // Attach's rare path: the entity table or the slots must grow first.
-  int NewSlotFor(Entity e);
+  // The same for an entity the table already covers: inline, as every add runs it (defined at
+  // the end of World.h, which it needs whole).
+  inline int AttachCovered(Entity e);
+  // AttachCovered's rare paths: a slot never used before, and the filters that need more than
+  // one word test or that the entity leaves.
+  int NewSlot();
+  void AttachRare(Entity e);
   int SlotOf(Entity e) const { return _sparse[e]; }
+  // Whether the entity table has a row for this index (a negative entity, as a huge one, has not).
+  bool Covers(std::size_t index) const { return index < _covered; }
+  int SlotAt(std::size_t index) const { return _sparse[index]; }  // -1 when absent
 
   // A slot index used for the first time: the storage behind it must exist afterwards.
   virtual void OnNewSlot(int slot) = 0;
@@ -67,6 +76,7 @@ class IPool {
   std::size_t _maskWord = 0;
   std::uint64_t _maskBit = 0;
   std::vector<int> _sparse;       // entity -> slot, -1 when absent
+  std::size_t _covered = 0;       // _sparse.size(), kept apart for the add's one test
   int _count = 0;  // holders
   // Free slots: those on the stack, and every slot from _fresh up to _slotCount. Emptying the
   // pool at once frees every slot by setting _fresh to 0, without a write per slot, and the
@@ -82,18 +92,29 @@ class IPool {
   struct FilterLink {
     Filter* Target = nullptr;
     std::size_t Word = 0;
-    std::uint64_t Include = 0;
-    std::uint64_t Exclude = 0;
+    // The bits the test reads, and the value they must have: one mask and one compare.
+    std::uint64_t Mask = 0;
+    std::uint64_t Want = 0;
     bool Rest = false;  // the test spans more words: the filter's own test decides
     bool Passes(const std::uint64_t* row) const {
       const std::uint64_t bits = row[Word];
-      return (bits & Include) == Include && (bits & Exclude) == 0;
+      return (bits & Mask) == Want;
     }
   };
   FilterLink LinkTo(Filter& filter) const;
+  void LinkIncluded(Filter& filter);
+  void LinkExcluded(Filter& filter);
 
   std::vector<FilterLink> _includedBy;  // filters that require this component
   std::vector<FilterLink> _excludedBy;  // filters that reject it
+  // What an add must do, sorted by cost so that the usual filters need no per-link flag tests:
+  // the filter over this type alone, which tests nothing else (there is at most one, as filters
+  // over the same sets are shared); those that test one word; and, in AttachRare, those whose
+  // test spans more words and those that reject the type.
+  Filter* _holders = nullptr;
+  std::vector<FilterLink> _enterOnWord;
+  std::vector<FilterLink> _enterRest;
+  bool _attachRare = false;
 };
 
 }  // namespace Engine::Ecs

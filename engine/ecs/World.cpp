@@ -201,10 +201,10 @@ Ecs::Filter& World::BuildFilter(std::vector<IPool*> include, std::vector<IPool*>
   auto owned = std::unique_ptr<Ecs::Filter>(new Ecs::Filter(*this, include, exclude));
   Ecs::Filter& filter = *owned;
   for (IPool* pool : include) {
-    pool->_includedBy.push_back(pool->LinkTo(filter));
+    pool->LinkIncluded(filter);
   }
   for (IPool* pool : exclude) {
-    pool->_excludedBy.push_back(pool->LinkTo(filter));
+    pool->LinkExcluded(filter);
   }
   // Existing members enter in index order; building a filter changes no entity, so it is no
   // activity of the system that asks for it.

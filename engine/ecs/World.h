@@ -156,4 +156,34 @@ FilterBuilder& FilterBuilder::Exc() {
   return *this;
 }
 
+inline int IPool::AttachCovered(Entity e) {
+  assert(_world.IsEntityAlive(e) && "adding a component to an entity that is not alive");
+  assert(static_cast<std::size_t>(e) < _sparse.size());
+  // Slots freed all at once come first: a one-frame signal's pool takes them by the thousand.
+  int slot;
+  if (_fresh < _slotCount) [[likely]] {
+    slot = _fresh++;
+  } else if (_freeCount > 0) {
+    slot = _freeSlots[--_freeCount];
+  } else {
+    slot = NewSlot();
+  }
+  _sparse[static_cast<std::size_t>(e)] = slot;
+  ++_count;
+  std::uint64_t* const row = _world.MaskRow(e);
+  row[_maskWord] |= _maskBit;
+  if (_holders != nullptr) [[likely]] {
+    _holders->Enter(e);
+  }
+  for (const FilterLink& link : _enterOnWord) {
+    if (link.Passes(row)) {
+      link.Target->Enter(e);
+    }
+  }
+  if (_attachRare) [[unlikely]] {
+    AttachRare(e);
+  }
+  return slot;
+}
+
 }  // namespace Engine::Ecs

@@ -137,6 +137,44 @@ TEST_F(EcsFilter, ALeaverTakesNothingFromItsOldPlace) {
   EXPECT_EQ(ab.GetEntitiesCount(), 1);
 }
 
+// A member that leaves alone must leave its own place, however it came in: after a bulk removal
+// (where the places the others last had now hold someone else), at the end of the list, or
+// during a pass, having entered behind it.
+TEST_F(EcsFilter, ALoneLeaverLeavesItsOwnPlace) {
+  auto& bs = world.GetPool<B>();
+  auto& cs = world.GetPool<C>();
+  std::vector<Entity> e;
+  for (int i = 0; i < 5; ++i) {
+    e.push_back(MakeAB());
+  }
+  bs.Del(e[4]);
+  bs.DelAll(world.Filter<B>().End());
+  for (const int i : {3, 2, 1, 0, 4}) {
+    bs.Add(e[static_cast<std::size_t>(i)]);
+  }
+  cs.Add(e[1]);  // once second, now third
+  bs.Del(e[4]);  // the last one
+  const Entity late = MakeAB();
+  bs.Add(e[4]);
+  cs.Add(late);
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{e[3], e[2], e[0], e[4]}));
+
+  std::vector<Entity> visited;
+  Entity kept = NullEntity;
+  for (const Entity m : ab) {
+    visited.push_back(m);
+    if (m == e[3]) {
+      const Entity gone = MakeAB();
+      kept = MakeAB();
+      cs.Add(gone);
+      cs.Add(e[0]);
+    }
+  }
+  EXPECT_EQ(visited, (std::vector<Entity>{e[3], e[2], e[4]}));
+  EXPECT_EQ(Members(ab), (std::vector<Entity>{e[3], e[2], e[4], kept}));
+  EXPECT_EQ(ab.GetEntitiesCount(), 4);
+}
+
 TEST_F(EcsFilter, PassSkipsLeaversAndDoesNotVisitNewcomers) {
   std::vector<Entity> e;
   for (int i = 0; i < 6; ++i) {

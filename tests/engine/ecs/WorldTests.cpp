@@ -1,6 +1,8 @@
 // Entity lifetimes, generations and stored references.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -207,6 +209,35 @@ TEST(EcsWorld, MoreTypesThanOneMaskWordAfterEntitiesExist) {
   ASSERT_EQ(again, early);
   EXPECT_EQ(world.GetComponentsCount(again), 0);
   EXPECT_FALSE(world.GetPool<Many<0>>().Has(again));
+}
+
+// A filter over types in both words of the mask: whichever type comes last lets the entity in,
+// and an excluded type or a removal lets it out again.
+TEST(EcsWorld, AFilterOverTwoMaskWordsHearsEachOfItsTypes) {
+  World world;
+  AddMany(world, world.NewEntity(), std::make_integer_sequence<int, 70>{});
+  Filter& wide = world.Filter<Health, Many<3>, Many<68>>().Exc<Armor>().End();
+  const std::function<void(Entity)> adds[] = {
+      [&](Entity e) { world.GetPool<Health>().Add(e); },
+      [&](Entity e) { world.GetPool<Many<3>>().Add(e); },
+      [&](Entity e) { world.GetPool<Many<68>>().Add(e); },
+  };
+  for (std::size_t last = 0; last < std::size(adds); ++last) {
+    SCOPED_TRACE(last);
+    const Entity e = world.NewEntity();
+    for (std::size_t i = 0; i < std::size(adds); ++i) {
+      if (i != last) adds[i](e);
+    }
+    EXPECT_EQ(wide.GetEntitiesCount(), 0);
+    adds[last](e);
+    EXPECT_EQ(wide.GetEntitiesCount(), 1);
+    world.GetPool<Armor>().Add(e);
+    EXPECT_EQ(wide.GetEntitiesCount(), 0);
+    world.GetPool<Armor>().Del(e);
+    EXPECT_EQ(wide.GetEntitiesCount(), 1);
+    world.DelEntity(e);
+    EXPECT_EQ(wide.GetEntitiesCount(), 0);
+  }
 }
 
 }  // namespace
