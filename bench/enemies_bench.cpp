@@ -44,6 +44,22 @@
 // samples): __dynamic_cast, __do_dyncast and strcmp 8.8% -> 2.7%.
 // What still grows is memory: the contact scan, the animators and the poses wait on colliders,
 // objects and transforms spread over the heap, which at 1,000 enemies no longer fit the caches.
+//
+// Outside physics the animators and the poses came next. An animator layer that found no
+// transition to take rests until a parameter changes or its time reaches an exit time (every
+// enemy tried its eight any-state transitions every frame), transforms keep their world matrix
+// and rotation until they or a parent change (every read walked the parent chain), and the
+// animators' step fetches a few animators ahead. Against the old binary, runs interleaved in the
+// same minutes, median of three, µs per frame (per enemy):
+//   load about 15:  100: 95.6 -> 90.8 (0.96 -> 0.91); 300: 347 -> 254 (1.16 -> 0.85);
+//                   1,000: 1,338 -> 1,238 (1.34 -> 1.24)
+//   load about 20:  100: 156 -> 130 (1.56 -> 1.30); 300: 493 -> 380 (1.64 -> 1.27);
+//                   1,000: 4,243 -> 3,027 (4.24 -> 3.03)
+//   300, perf self time: ConditionsHold 5.2% and TransitionNow 2.1% -> out of the top (AdvanceLayer
+//   2.0%); LocalToWorldMatrix 2.2% -> out; the top is now ContactTracker::Scan 4.8%, Step 4.7%,
+//   ShapesOverlap 3.9%, Touching 3.4%, Before 3.1%, Poll 2.9%, ResolveObject 2.7%
+// Physics is now well over half of a frame, and what grows from 100 to 1,000 is mostly its
+// contact scan and the cache misses of the crowd's objects, not a search that grows faster.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

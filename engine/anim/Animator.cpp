@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +87,9 @@ void Animator::Rebind(const AnimatorController* controller) {
     _parameters.push_back(value);
   }
   _layers.reserve(controller->Layers.size());
-  for (const AnimatorLayer& layer : controller->Layers) _layers.push_back(LayerState{layer.DefaultIndex, 0.0, true});
+  for (const AnimatorLayer& layer : controller->Layers) {
+    _layers.push_back(LayerState{layer.DefaultIndex, 0.0, true});
+  }
 }
 
 // --- parameters ---
@@ -136,35 +139,44 @@ const Animator::ParameterValue* Animator::Readable(int id, AnimatorParameterType
   return BoundController() != nullptr ? &_parameters[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void Animator::SetTrigger(int id) {
-  if (ParameterValue* p = Writable(id, {}, false, AnimatorParameterType::Trigger)) p->Int = 1;
+void Animator::Stir() {
+  for (LayerState& layer : _layers) layer.QuietUntil = -std::numeric_limits<double>::infinity();
 }
+
+// Game code sets the same values every frame; only a change can make a transition hold.
+void Animator::Store(ParameterValue* p, int value) {
+  if (p == nullptr || p->Int == value) return;
+  p->Int = value;
+  Stir();
+}
+void Animator::Store(ParameterValue* p, float value) {
+  if (p == nullptr) return;
+  const bool changed = !(p->Float == value);
+  p->Float = value;
+  if (changed) Stir();
+}
+
+void Animator::SetTrigger(int id) { Store(Writable(id, {}, false, AnimatorParameterType::Trigger), 1); }
 void Animator::SetTrigger(std::string_view name) {
-  if (ParameterValue* p = Writable(HashName(name), name, false, AnimatorParameterType::Trigger)) p->Int = 1;
+  Store(Writable(HashName(name), name, false, AnimatorParameterType::Trigger), 1);
 }
-void Animator::ResetTrigger(int id) {
-  if (ParameterValue* p = Writable(id, {}, false, AnimatorParameterType::Trigger)) p->Int = 0;
-}
+void Animator::ResetTrigger(int id) { Store(Writable(id, {}, false, AnimatorParameterType::Trigger), 0); }
 void Animator::ResetTrigger(std::string_view name) {
-  if (ParameterValue* p = Writable(HashName(name), name, false, AnimatorParameterType::Trigger)) p->Int = 0;
+  Store(Writable(HashName(name), name, false, AnimatorParameterType::Trigger), 0);
 }
 void Animator::SetBool(int id, bool value) {
-  if (ParameterValue* p = Writable(id, {}, false, AnimatorParameterType::Bool)) p->Int = value ? 1 : 0;
+  Store(Writable(id, {}, false, AnimatorParameterType::Bool), value ? 1 : 0);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (ParameterValue* p = Writable(HashName(name), name, false, AnimatorParameterType::Bool)) p->Int = value ? 1 : 0;
+  Store(Writable(HashName(name), name, false, AnimatorParameterType::Bool), value ? 1 : 0);
 }
-void Animator::SetFloat(int id, float value) {
-  if (ParameterValue* p = Writable(id, {}, true, AnimatorParameterType::Float)) p->Float = value;
-}
+void Animator::SetFloat(int id, float value) { Store(Writable(id, {}, true, AnimatorParameterType::Float), value); }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (ParameterValue* p = Writable(HashName(name), name, true, AnimatorParameterType::Float)) p->Float = value;
+  Store(Writable(HashName(name), name, true, AnimatorParameterType::Float), value);
 }
-void Animator::SetInteger(int id, int value) {
-  if (ParameterValue* p = Writable(id, {}, true, AnimatorParameterType::Int)) p->Int = value;
-}
+void Animator::SetInteger(int id, int value) { Store(Writable(id, {}, true, AnimatorParameterType::Int), value); }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (ParameterValue* p = Writable(HashName(name), name, true, AnimatorParameterType::Int)) p->Int = value;
+  Store(Writable(HashName(name), name, true, AnimatorParameterType::Int), value);
 }
 
 bool Animator::GetBool(int id) const {
@@ -279,6 +291,19 @@ const AnimatorTransition* Animator::TransitionNow(const AnimatorController& cont
   return nullptr;
 }
 
+// How long the answer "no transition now" stands with the parameters unchanged: until the first
+// exit time not yet reached. A loop's next exit point is moved a hair early, so that rounding
+// can only make the next try come sooner, never later.
+double Animator::QuietEnd(const AnimatorState& state, double time) {
+  double end = std::numeric_limits<double>::infinity();
+  for (const AnimatorTransition& t : state.Transitions) {
+    if (!t.HasExitTime || ExitReached(time, t.ExitTime, state.Loop)) continue;
+    const bool once = !state.Loop || t.ExitTime >= 1.0f;
+    end = std::min(end, once ? static_cast<double>(t.ExitTime) : std::floor(time) + t.ExitTime - 1e-9);
+  }
+  return end;
+}
+
 const AnimatorTransition* Animator::ExitCrossing(const AnimatorController& controller, const AnimatorState& state,
                                                  double from, double to, double& at) const {
   const AnimatorTransition* earliest = nullptr;
@@ -294,6 +319,8 @@ const AnimatorTransition* Animator::ExitCrossing(const AnimatorController& contr
 
 void Animator::Enter(LayerState& at, const AnimatorTransition& transition) {
   const AnimatorController& controller = *BoundController();
+  // Spending a trigger leaves the other layers at rest: a trigger is only ever tested set, so its
+  // going unset cannot make a condition hold.
   for (const AnimatorCondition& c : transition.Conditions) {
     if (controller.Parameters[static_cast<std::size_t>(c.ParameterIndex)].Type == AnimatorParameterType::Trigger)
       _parameters[static_cast<std::size_t>(c.ParameterIndex)].Int = 0;
@@ -312,7 +339,14 @@ void Animator::Advance(float seconds) {
 bool Animator::AdvanceLayer(const AnimatorController& controller, std::size_t layer, double seconds) {
   const AnimatorLayer& definition = controller.Layers[layer];
   // A condition set since the last step (a trigger from Update) moves the state before time does.
-  if (const AnimatorTransition* now = TransitionNow(controller, definition, _layers[layer])) Enter(_layers[layer], *now);
+  if (!(_layers[layer].Time < _layers[layer].QuietUntil)) {
+    if (const AnimatorTransition* now = TransitionNow(controller, definition, _layers[layer])) {
+      Enter(_layers[layer], *now);
+    } else {
+      LayerState& at = _layers[layer];
+      at.QuietUntil = QuietEnd(definition.States[static_cast<std::size_t>(at.State)], at.Time);
+    }
+  }
 
   double remaining = seconds;
   for (int hop = 0; hop < MaxTransitionsPerStep && remaining > 0.0; ++hop) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -108,6 +109,10 @@ class Animator : public CloneComponent<Animator, Behaviour> {
     int State = 0;
     double Time = 0.0;     // normalised; double so that a long loop keeps its precision
     bool AtStart = true;   // events at exactly Time still fire (a state just entered)
+    // No transition held at the last step's start, and neither the parameters nor the state
+    // have changed since: until Time reaches this point (where an exit time not yet reached
+    // would be), the next steps need not try them again.
+    double QuietUntil = -std::numeric_limits<double>::infinity();
   };
   static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
   static constexpr int MaxTransitionsPerStep = 8;  // bounds a chain of very short states
@@ -119,12 +124,16 @@ class Animator : public CloneComponent<Animator, Behaviour> {
   ParameterValue* Writable(int id, std::string_view name, bool numeric, AnimatorParameterType type);
   const ParameterValue* Readable(int id, AnimatorParameterType type, float& fallback) const;
   void Warn(int id, std::string_view name, std::string_view problem);
+  void Store(ParameterValue* p, int value);
+  void Store(ParameterValue* p, float value);
+  void Stir();  // a parameter changed: every layer tries its transitions again
 
   // The bound controller is passed down: resolving it per condition cost more than the test.
   bool ConditionsHold(const AnimatorController& controller, const AnimatorTransition& transition) const;
   float StateSpeed(const AnimatorState& state) const;
   const AnimatorTransition* TransitionNow(const AnimatorController& controller, const AnimatorLayer& layer,
                                          const LayerState& at) const;
+  static double QuietEnd(const AnimatorState& state, double time);
   const AnimatorTransition* ExitCrossing(const AnimatorController& controller, const AnimatorState& state,
                                          double from, double to, double& at) const;
   void Enter(LayerState& at, const AnimatorTransition& transition);

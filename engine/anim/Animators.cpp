@@ -58,6 +58,17 @@ void AnimatorRegistry::AdvanceAll(float scaledDelta, float unscaledDelta) {
   ++list.Iterating;
   const std::size_t count = list.Items.size();  // those enabled during the step wait for the next
   for (std::size_t i = 0; i < count; ++i) {
+    // A crowd's animators lie all over the heap and no longer fit the caches: ask for the coming
+    // ones early, the objects first and, once those are in, their layers.
+    if (i + 8 < count) {
+      if (const Animator* ahead = list.Items[i + 8]) {
+        __builtin_prefetch(&ahead->_controller);
+        __builtin_prefetch(&ahead->_layers);
+      }
+    }
+    if (i + 4 < count) {
+      if (const Animator* ahead = list.Items[i + 4]) __builtin_prefetch(ahead->_layers.data());
+    }
     Animator* animator = list.Items[i];
     if (animator == nullptr) continue;
     animator->Advance(animator->GetUpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);

@@ -196,6 +196,7 @@ void SceneRuntime::Link(GameObject& object, Transform* parent, Scene* scene) {
   if (parent != nullptr) {
     object._transform._parent = parent;
     parent->_children.push_back(&object._transform);
+    object._transform.Invalidate();
     scene = parent->_owner->_scene;
   } else if (scene != nullptr) {
     scene->_roots.push_back(&object);
@@ -209,6 +210,7 @@ void SceneRuntime::Unlink(GameObject& object) {
     auto& siblings = t._parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
     t._parent = nullptr;
+    t.Invalidate();
   } else if (object._scene != nullptr) {
     auto& roots = object._scene->_roots;
     roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());

@@ -1,5 +1,6 @@
-// Transform maths and reparenting. World values are computed from the local ones on demand;
-// nothing is cached, so there is nothing to invalidate when a parent moves.
+// Transform maths and reparenting. World values are computed from the local ones on first read
+// and kept: the crowd's movers, colliders and targeting read the same poses many times a frame.
+// The kept values are the very products the parent chain gives, so a read is exact either way.
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -25,31 +26,51 @@ float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 }  // namespace
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  const glm::mat4 local = LocalMatrix(_localPosition, _localRotation, _localScale);
-  return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+void Transform::InvalidateTree() {
+  _matrixValid = false;
+  _rotationValid = false;
+  for (Transform* child : _children) child->Invalidate();
 }
+
+const glm::mat4& Transform::WorldMatrix() const {
+  if (!_matrixValid) {
+    const glm::mat4 local = LocalMatrix(_localPosition, _localRotation, _localScale);
+    _worldMatrix = _parent != nullptr ? _parent->WorldMatrix() * local : local;
+    _matrixValid = true;
+  }
+  return _worldMatrix;
+}
+
+const glm::quat& Transform::WorldRotation() const {
+  if (!_rotationValid) {
+    _worldRotation = _parent != nullptr ? _parent->WorldRotation() * _localRotation : _localRotation;
+    _rotationValid = true;
+  }
+  return _worldRotation;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
 
 glm::vec3 Transform::GetPosition() const {
   if (_parent == nullptr) return _localPosition;
-  return glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+  return glm::vec3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(glm::vec3 position) {
   if (_parent == nullptr) {
     _localPosition = position;
   } else {
-    _localPosition = glm::vec3(glm::inverse(_parent->LocalToWorldMatrix()) * glm::vec4(position, 1.0f));
+    _localPosition = glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f));
   }
+  Invalidate();
 }
 
-glm::quat Transform::GetRotation() const {
-  return _parent != nullptr ? _parent->GetRotation() * _localRotation : _localRotation;
-}
+glm::quat Transform::GetRotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(glm::quat rotation) {
-  _localRotation = glm::normalize(_parent != nullptr ? glm::inverse(_parent->GetRotation()) * rotation
+  _localRotation = glm::normalize(_parent != nullptr ? glm::inverse(_parent->WorldRotation()) * rotation
                                                      : rotation);
+  Invalidate();
 }
 
 glm::vec3 Transform::GetLossyScale() const {
@@ -60,7 +81,10 @@ glm::vec3 Transform::GetLossyScale() const {
 glm::vec3 Transform::GetEulerAngles() const { return Math::ToEuler(GetRotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Math::Euler(degrees)); }
 glm::vec3 Transform::GetLocalEulerAngles() const { return Math::ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = Math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  _localRotation = Math::Euler(degrees);
+  Invalidate();
+}
 
 glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3{0, 0, 1}; }
 glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3{1, 0, 0}; }
@@ -76,6 +100,7 @@ void Transform::Translate(glm::vec3 delta) { SetPosition(GetPosition() + delta);
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
   _localRotation = glm::normalize(_localRotation * Math::Euler(eulerDegrees));
+  Invalidate();
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
@@ -121,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 parentScale = parent != nullptr ? parent->GetLossyScale() : glm::vec3{1.0f};
     _localScale = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
+    Invalidate();
   }
   SceneRuntime::SyncTree(object);
 }

@@ -1,6 +1,7 @@
 // A transform in the parent-child tree. Space is left-handed with +Y up, +Z forward, +X
 // right; Euler angles are degrees applied Z, then X, then Y. World values are derived from the
-// local ones through the parents.
+// local ones through the parents and kept until a local value of this transform or of a parent
+// changes, or the transform is reparented.
 #pragma once
 
 #include <string_view>
@@ -26,11 +27,20 @@ class Transform {
   glm::quat GetRotation() const;
   void SetRotation(glm::quat rotation);
   glm::vec3 GetLocalPosition() const { return _localPosition; }
-  void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+  void SetLocalPosition(glm::vec3 p) {
+    _localPosition = p;
+    Invalidate();
+  }
   glm::quat GetLocalRotation() const { return _localRotation; }
-  void SetLocalRotation(glm::quat r) { _localRotation = r; }
+  void SetLocalRotation(glm::quat r) {
+    _localRotation = r;
+    Invalidate();
+  }
   glm::vec3 GetLocalScale() const { return _localScale; }
-  void SetLocalScale(glm::vec3 s) { _localScale = s; }
+  void SetLocalScale(glm::vec3 s) {
+    _localScale = s;
+    Invalidate();
+  }
   glm::vec3 GetLossyScale() const;
   glm::vec3 GetEulerAngles() const;          // degrees, in 0..360
   void SetEulerAngles(glm::vec3 degrees);
@@ -64,12 +74,26 @@ class Transform {
  private:
   friend class GameObject;
   friend class SceneRuntime;
+
+  // A kept world value stays valid only while every parent's is: so a transform found already
+  // invalid has its whole subtree invalid too, and the walk below stops there.
+  void Invalidate() {
+    if (_matrixValid || _rotationValid) InvalidateTree();
+  }
+  void InvalidateTree();
+  const glm::mat4& WorldMatrix() const;
+  const glm::quat& WorldRotation() const;
+
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
+  mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool _matrixValid = false;
+  mutable bool _rotationValid = false;
 };
 
 }  // namespace Engine

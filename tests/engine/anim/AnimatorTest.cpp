@@ -201,6 +201,30 @@ TEST_F(AnimTest, LoopingEventsFireOncePerCycleAndUnknownParametersWarnOnce) {
   EXPECT_FLOAT_EQ(animator.GetFloat("rate"), 8.0f);
 }
 
+// A layer that found no transition rests until something it reads changes: every change must
+// still be seen at the next step, in a looping state and in the middle of a clip alike.
+TEST_F(AnimTest, ALayerAtRestAnswersTheNextChangeAndOnlyAChange) {
+  WriteController("hero", HeroController);
+  Animator& animator = Spawn("hero");
+  Frames(5);
+  for (int i = 0; i < 5; ++i) {
+    animator.SetFloat("speed", 0.1f);  // at the threshold, again and again: nothing to do
+    Frames(1);
+  }
+  EXPECT_TRUE(InState(animator, "Idle"));
+  animator.SetFloat("speed", 0.5f);
+  Frames(1);
+  EXPECT_TRUE(InState(animator, "Run"));
+
+  animator.SetTrigger("shoot");
+  Frames(8);  // an eighth into the shot, its exit time far off
+  ASSERT_TRUE(InState(animator, "Shot"));
+  animator.SetBool("isFlying", true);
+  Frames(1);
+  EXPECT_TRUE(InState(animator, "Fly"));
+  EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).NormalizedTime, Frame64);
+}
+
 // Plays another state from inside an event, as a screen's animation event may.
 class Replayer : public Engine::CloneComponent<Replayer> {
  public:

@@ -1,5 +1,8 @@
-// Transform maths through a parent chain, Euler conventions and reparenting.
+// Transform maths through a parent chain, Euler conventions, reparenting, and the kept world
+// poses following every change above them.
 #include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +41,76 @@ TEST(Transform, WorldValuesFollowTheParent) {
   ExpectNear(t.GetLossyScale(), {2, 2, 2});
   ExpectNear(rig.root->GetTransform().TransformPoint({0, 0, 1}), {12, 0, 0});
   ExpectNear(rig.root->GetTransform().TransformDirection({0, 0, 1}), {1, 0, 0});
+}
+
+// The world pose worked out afresh from the local values up the chain, as no kept value could.
+glm::mat4 ChainMatrix(const Engine::Transform& t) {
+  const glm::mat4 local = glm::translate(glm::mat4{1.0f}, t.GetLocalPosition()) * glm::mat4_cast(t.GetLocalRotation()) *
+                          glm::scale(glm::mat4{1.0f}, t.GetLocalScale());
+  return t.GetParent() != nullptr ? ChainMatrix(*t.GetParent()) * local : local;
+}
+glm::quat ChainRotation(const Engine::Transform& t) {
+  return t.GetParent() != nullptr ? ChainRotation(*t.GetParent()) * t.GetLocalRotation() : t.GetLocalRotation();
+}
+
+void ExpectFresh(const Engine::Transform& t) {
+  ExpectNear(t.GetPosition(), glm::vec3(ChainMatrix(t)[3]));
+  EXPECT_NEAR(Engine::Math::Angle(t.GetRotation(), ChainRotation(t)), 0.0f, 0.01f);
+  ExpectNear(t.TransformPoint({1, 2, 3}), glm::vec3(ChainMatrix(t) * glm::vec4(1, 2, 3, 1)));
+}
+
+TEST(Transform, KeptWorldPosesFollowEveryChangeAbove) {
+  using Engine::Transform;
+  struct Case {
+    const char* What;
+    void (*Change)(Transform& top, Transform& middle, Transform& other);
+  };
+  const Case cases[] = {
+      {"top local position", [](Transform& t, Transform&, Transform&) { t.SetLocalPosition({4, 1, -2}); }},
+      {"top local rotation", [](Transform& t, Transform&, Transform&) { t.SetLocalRotation(Euler({0, 30, 10})); }},
+      {"top local scale", [](Transform& t, Transform&, Transform&) { t.SetLocalScale({1, 3, 0.5f}); }},
+      {"top world position", [](Transform& t, Transform&, Transform&) { t.SetPosition({-3, 0, 7}); }},
+      {"top world rotation", [](Transform& t, Transform&, Transform&) { t.SetRotation(Euler({20, 0, 0})); }},
+      {"top Euler angles", [](Transform& t, Transform&, Transform&) { t.SetEulerAngles({0, 0, 45}); }},
+      {"top local Euler angles", [](Transform& t, Transform&, Transform&) { t.SetLocalEulerAngles({5, 6, 7}); }},
+      {"top rotated", [](Transform& t, Transform&, Transform&) { t.Rotate({0, 90, 0}); }},
+      {"top translated", [](Transform& t, Transform&, Transform&) { t.Translate({0, 2, 0}); }},
+      {"top turned to a point", [](Transform& t, Transform&, Transform&) { t.LookAt({9, 9, 9}); }},
+      {"middle moved", [](Transform&, Transform& m, Transform&) { m.SetPosition({1, 1, 1}); }},
+      {"middle turned", [](Transform&, Transform& m, Transform&) { m.SetRotation(Euler({0, 0, 90})); }},
+      {"middle moved, then top turned with no read between",
+       [](Transform& t, Transform& m, Transform&) {
+         m.SetLocalPosition({0, 4, 0});
+         t.Rotate({0, 45, 0});
+       }},
+      {"middle read alone, then top moved",
+       [](Transform& t, Transform& m, Transform&) {
+         t.SetLocalScale({2, 1, 1});
+         (void)m.GetPosition();
+         t.SetLocalPosition({0, 0, 5});
+       }},
+      {"middle under another tree keeping its pose, that tree then moved",
+       [](Transform&, Transform& m, Transform& o) {
+         m.SetParent(&o, true);
+         o.SetLocalPosition({-8, 0, 0});
+       }},
+      {"middle under another tree with its local values",
+       [](Transform&, Transform& m, Transform& o) { m.SetParent(&o, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Rig rig;
+    auto other = Engine::CreateDetached("other");
+    other->GetTransform().SetLocalRotation(Euler({0, -60, 0}));
+    Transform& middle = rig.child.GetTransform();
+    Transform& leaf = Engine::CreateChild(middle, "leaf").GetTransform();
+    leaf.SetLocalPosition({0, 1, 2});
+    leaf.SetLocalRotation(Euler({0, 15, 0}));
+    ExpectFresh(leaf);  // every pose of the chain is now kept
+    c.Change(rig.root->GetTransform(), middle, other->GetTransform());
+    ExpectFresh(leaf);
+    ExpectFresh(middle);
+  }
 }
 
 TEST(Transform, WorldAndLocalRoundTrip) {
