@@ -43,6 +43,13 @@
 // after: one-frame signal: Attach 61% -> inline, the marking system 27% -> 86%, DelAll 9% -> 13%;
 // create and destroy: DelEntity 44% -> 43%, Attach 31% -> inline, the loop 12% -> 44%,
 // FreeEntity 7% -> 6%, NewEntity 5% -> 5%, the positions written late 2%.
+// Tried and left out: telling whether an entity holds a component from its mask row, so that a
+// bulk removal could leave stale slots in the entity -> slot table instead of clearing them.
+// Instructions per entity under callgrind, old -> tried: the removal 16.1 -> 15.1, the marking
+// system 89.2 -> 90.2, the whole frame 106.6 -> 106.8; one create and destroy 451 -> 453. CPU
+// time in the same minute, one-frame signal: 15.6 -> 14.9-16.9 (noise). The add reads the row
+// anyway, but must then load the table again to write the slot, so what the removal saves
+// comes back in the add.
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"
