@@ -50,6 +50,21 @@
 // time in the same minute, one-frame signal: 15.6 -> 14.9-16.9 (noise). The add reads the row
 // anyway, but must then load the table again to write the slot, so what the removal saves
 // comes back in the add.
+// Then, medians of 30 runs of the old and the new code side by side (a bench of the ECS alone,
+// pinned to one core, on a machine busy with builds; the old binary's figures are above the idle
+// ones):
+//   filter over 2 components, 1 exclude     2.9-3.1   2.7
+//   one-frame signal added, then DelHere   15.3      12.4   (idle: 10.0)
+//   create and destroy with 2 components   61.4      60.2
+// What changed: the activity flag is raised only while a recording group listens (two byte
+// stores per add cost a loop of adds 0.7 ns per entity, more than asking first); a pass walks
+// its list by pointer, and a list that outgrows its room during a pass is kept for the passes
+// open on it; a filter's list end is a pointer, which the entity stores cannot be taken to
+// change; a pool reaches the mask rows from its own copy of their address, which the world
+// refreshes when they move; the add walks its links to the end marker; and a pool's count is
+// what its slots say (every slot below the fresh mark, less the free stack), not a counter of
+// its own. Instructions per entity in the marking system under callgrind: 89 -> 79 before the
+// last three changes.
 #include <benchmark/benchmark.h>
 
 #include "engine/ecs/Systems.h"

@@ -36,6 +36,7 @@ Filter::Filter(World& world, std::vector<IPool*> include, std::vector<IPool*> ex
       _exclude(std::move(exclude)),
       _members(kMembersRoom, NullEntity),
       _positions(world.GetIndexRoom(), -1) {
+  SetSize(0);
   UpdateQuickLimit();
   std::vector<MaskWord> words;
   const auto wordOf = [&words](const IPool* pool) -> MaskWord& {
@@ -68,7 +69,7 @@ std::span<const Entity> Filter::GetRawEntities() const {
   if (_passes == 0 && _holes > 0) {
     Compact();
   }
-  return {_members.data(), static_cast<std::size_t>(_size)};
+  return {_members.data(), static_cast<std::size_t>(Size())};
 }
 
 Entity Filter::At(int index) const {
@@ -77,7 +78,7 @@ Entity Filter::At(int index) const {
   if (_holes > 0) {
     if (_passes > 0) {
       // Holes must stay while a pass runs: count live members instead.
-      for (int i = 0; i < _size; ++i) {
+      for (int i = 0, size = Size(); i < size; ++i) {
         const Entity e = _members[static_cast<std::size_t>(i)];
         if (e != NullEntity && index-- == 0) {
           return e;
@@ -92,24 +93,40 @@ Entity Filter::At(int index) const {
 
 void Filter::EnterGrowing(Entity e) {
   // Bounds the holes left by churn in a filter that nobody iterates.
-  if (_passes == 0 && _holes > 0 && _holes * 2 >= _size) {
+  if (_passes == 0 && _holes > 0 && _holes * 2 >= Size()) {
     Compact();
   }
-  if (static_cast<std::size_t>(_size) == _members.size()) {
-    _members.resize(std::max(_members.size() * 2, kMembersRoom), NullEntity);
+  const int size = Size();
+  if (static_cast<std::size_t>(size) == _members.size()) {
+    std::vector<Entity> room(std::max(_members.size() * 2, kMembersRoom), NullEntity);
+    std::copy(_members.begin(), _members.end(), room.begin());
+    _members.swap(room);
+    if (_passes > 0) {
+      _retired.push_back(std::move(room));
+    }
   }
-  _members[static_cast<std::size_t>(_size++)] = e;
+  _members[static_cast<std::size_t>(size)] = e;
+  SetSize(size + 1);
   UpdateQuickLimit();
 }
 
 void Filter::PlaceRest() const {
-  for (int i = _placed; i < _size; ++i) {
+  const int size = Size();
+  for (int i = _placed; i < size; ++i) {
     const Entity e = _members[static_cast<std::size_t>(i)];
     if (e != NullEntity) {
       _positions[static_cast<std::size_t>(e)] = i;
     }
   }
-  _placed = _size;
+  _placed = size;
+}
+
+void Filter::MarkRetiredHole(int position) {
+  for (std::vector<Entity>& list : _retired) {
+    if (static_cast<std::size_t>(position) < list.size()) {
+      list[static_cast<std::size_t>(position)] = NullEntity;
+    }
+  }
 }
 
 void Filter::CoverIndexes(std::size_t count) {
@@ -120,10 +137,10 @@ void Filter::CoverIndexes(std::size_t count) {
 
 void Filter::LeaveAll() {
   assert(_passes == 0);
-  if (_size > 0) {
-    _activity = true;
+  if (Size() > 0) {
+    NoteChange();
   }
-  _size = 0;
+  SetSize(0);
   _placed = 0;
   _holes = 0;
   UpdateQuickLimit();
@@ -131,22 +148,23 @@ void Filter::LeaveAll() {
 
 void Filter::Compact() const {
   assert(_passes == 0);
-  if (_holes == _size) {
-    _size = 0;  // the usual case after a one-frame removal
+  const int size = Size();
+  if (_holes == size) {
+    SetSize(0);  // the usual case after a one-frame removal
     _placed = 0;
     _holes = 0;
     UpdateQuickLimit();
     return;
   }
   int kept = 0;
-  for (int i = 0; i < _size; ++i) {
+  for (int i = 0; i < size; ++i) {
     const Entity e = _members[static_cast<std::size_t>(i)];
     if (e != NullEntity) {
       _positions[static_cast<std::size_t>(e)] = kept;
       _members[static_cast<std::size_t>(kept++)] = e;
     }
   }
-  _size = kept;
+  SetSize(kept);
   _placed = kept;
   _holes = 0;
   UpdateQuickLimit();

@@ -26,56 +26,64 @@ class Filter {
   struct Sentinel {};
 
   // Holds the filter open (no compaction) for as long as it, or a copy of it, exists. Inline, so
-  // that a pass keeps its place in registers.
+  // that a pass keeps its place in registers. It walks the member list it began on: one that
+  // grows during the pass moves to new room, and the old list is kept, holes and all, until the
+  // last pass ends.
   class Iterator {
    public:
     using value_type = Entity;
     using difference_type = std::ptrdiff_t;
     using iterator_category = std::input_iterator_tag;
 
-    Iterator(const Iterator& other) : _filter(other._filter), _index(other._index), _end(other._end) {
+    Iterator(const Iterator& other) : _filter(other._filter), _at(other._at), _end(other._end) {
       ++_filter->_passes;
     }
     Iterator& operator=(const Iterator& other) {
       ++other._filter->_passes;
-      --_filter->_passes;
+      Close();
       _filter = other._filter;
-      _index = other._index;
+      _at = other._at;
       _end = other._end;
       return *this;
     }
-    ~Iterator() { --_filter->_passes; }
+    ~Iterator() { Close(); }
 
-    Entity operator*() const { return _filter->_members[static_cast<std::size_t>(_index)]; }
+    Entity operator*() const { return *_at; }
     Iterator& operator++() {
-      ++_index;
+      ++_at;
       SkipHoles();
       return *this;
     }
-    bool operator==(Sentinel) const { return _index >= _end; }
+    bool operator==(Sentinel) const { return _at >= _end; }
 
    private:
     friend class Filter;
-    explicit Iterator(const Filter* filter) : _filter(filter), _end(filter->_size) {
+    explicit Iterator(const Filter* filter)
+        : _filter(filter), _at(filter->_members.data()), _end(filter->_tail) {
       ++_filter->_passes;
       SkipHoles();
     }
     void SkipHoles() {
-      while (_index < _end && _filter->_members[static_cast<std::size_t>(_index)] == NullEntity) {
-        ++_index;
+      while (_at < _end && *_at == NullEntity) {
+        ++_at;
+      }
+    }
+    void Close() {
+      if (--_filter->_passes == 0 && !_filter->_retired.empty()) [[unlikely]] {
+        _filter->_retired.clear();
       }
     }
 
     const Filter* _filter;
-    int _index = 0;
-    int _end = 0;  // members that enter during the pass lie beyond it
+    const Entity* _at;
+    const Entity* _end;  // members that enter during the pass lie beyond it
   };
 
   Filter(const Filter&) = delete;
   Filter& operator=(const Filter&) = delete;
   ~Filter();
 
-  int GetEntitiesCount() const { return _size - _holes; }
+  int GetEntitiesCount() const { return Size() - _holes; }
   Iterator begin() const {
     NoteActivity();
     if (_passes == 0 && _holes > 0) {
@@ -145,7 +153,7 @@ class Filter {
     }
     Place();
     const auto position = static_cast<unsigned>(_positions[static_cast<std::size_t>(e)]);
-    return position < static_cast<unsigned>(_size) && _members[position] == e;
+    return position < static_cast<unsigned>(Size()) && _members[position] == e;
   }
   // Inline, because every add and removal of a component runs them.
   void Enter(Entity e);
@@ -160,23 +168,33 @@ class Filter {
   // once, which needs none. Positions are written here, for every member that lacks one, when a
   // single member is looked up.
   void Place() const {
-    if (_placed < _size) [[unlikely]] {
+    if (_placed < Size()) [[unlikely]] {
       PlaceRest();
     }
   }
   void PlaceRest() const;
+  void MarkRetiredHole(int position);
   // Room in the position table for every entity index below `count`.
   void CoverIndexes(std::size_t count);
-  // Enter may take the quick path while _size is below this: no holes and room to spare.
+  // Members in the list, holes included.
+  int Size() const { return static_cast<int>(_tail - _members.data()); }
+  void SetSize(int size) const { _tail = _members.data() + size; }
+  // Enter may take the quick path while _tail is below _quickEnd: no holes and room to spare.
   void UpdateQuickLimit() const {
-    _quickLimit = _holes == 0 ? static_cast<int>(_members.size()) : 0;
+    _quickEnd = _members.data() + (_holes == 0 ? _members.size() : 0);
   }
   void NoteActivity() const {
-    if (GetEntitiesCount() > 0) _activity = true;
+    if (GetEntitiesCount() > 0) NoteChange();
   }
 
-  // Set by every entry, exit and read of a filter with members, whether anyone listens or not (a
-  // store is cheaper than asking); the sink, when set, collects it.
+  // Raised by every entry, exit and read of a filter with members while a sink listens; the sink
+  // collects it. Nobody listens in play, and a store per entry costs a loop of adds more than
+  // asking first.
+  static void NoteChange() {
+    if (_activitySink != nullptr) [[unlikely]] {
+      _activity = true;
+    }
+  }
   inline static bool _activity = false;
   inline static bool* _activitySink = nullptr;
 
@@ -189,15 +207,20 @@ class Filter {
   const MaskWord* _words = _inlineWords;
   const MaskWord* _wordsEnd = _inlineWords;
   // Compaction is invisible from outside (same members, same order), hence const and mutable.
-  // _members is kept at its full size as room; the first _size entries are the member list.
+  // _members is kept at its full size as room; the member list runs from its start to _tail.
   mutable std::vector<Entity> _members;  // entry order; NullEntity marks a hole
+  // Member lists that the list outgrew during a pass, kept for the passes that walk them; a
+  // member that leaves is marked as a hole in them too.
+  mutable std::vector<std::vector<Entity>> _retired;
   // entity -> index in _members; stale (or -1) for an entity that is not a member, and not yet
   // written for the members from _placed on. Covers every entity index of the world, so entering
   // never checks it.
   mutable std::vector<int> _positions;
   mutable int _placed = 0;
-  mutable int _size = 0;
-  mutable int _quickLimit = 0;
+  // Pointers rather than counts, so that the stores of entities into the lists cannot be taken
+  // for writes to them: the adds of a loop then keep fewer values in flight through memory.
+  mutable Entity* _tail = nullptr;
+  mutable Entity* _quickEnd = nullptr;
   mutable int _holes = 0;
   mutable int _passes = 0;  // live iterators
 };
@@ -205,14 +228,14 @@ class Filter {
 inline void Filter::Enter(Entity e) {
   assert(!Contains(e));
   assert(static_cast<std::size_t>(e) < _positions.size());
-  _activity = true;
-  const int size = _size;
-  if (size >= _quickLimit) [[unlikely]] {
+  NoteChange();
+  Entity* const tail = _tail;
+  if (tail >= _quickEnd) [[unlikely]] {
     EnterGrowing(e);
     return;
   }
-  _members[static_cast<std::size_t>(size)] = e;
-  _size = size + 1;
+  *tail = e;
+  _tail = tail + 1;
 }
 
 inline void Filter::Leave(Entity e) {
@@ -224,16 +247,19 @@ inline void Filter::Leave(Entity e) {
 inline void Filter::LeaveMember(Entity e) {
   Place();
   assert(Contains(e));
-  _activity = true;
+  NoteChange();
   const int position = _positions[static_cast<std::size_t>(e)];
-  if (_passes == 0 && position + 1 == _size) {
-    _size = position;
+  if (_passes == 0 && position + 1 == Size()) {
+    SetSize(position);
     _placed = position;
     return;
   }
   _members[static_cast<std::size_t>(position)] = NullEntity;
+  if (!_retired.empty()) [[unlikely]] {
+    MarkRetiredHole(position);
+  }
   ++_holes;
-  _quickLimit = 0;
+  _quickEnd = _members.data();
 }
 
 }  // namespace Engine::Ecs

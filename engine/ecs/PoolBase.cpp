@@ -61,7 +61,7 @@ void IPool::LinkIncluded(Filter& filter) {
     assert(_holders == nullptr);
     _holders = &filter;
   } else {
-    _enterOnWord.push_back(link);
+    _enterOnWord.insert(_enterOnWord.end() - 1, link);
   }
 }
 
@@ -115,7 +115,6 @@ void IPool::Del(Entity e) {
   const auto index = static_cast<std::size_t>(e);
   const int slot = _sparse[index];
   _sparse[index] = -1;
-  --_count;
   std::uint64_t after;
   {
     // The row is not touched past this block: the hook below may make entities, which moves it.
@@ -153,7 +152,7 @@ void IPool::Del(Entity e) {
 void IPool::DelAll(const Filter& holders) {
   assert(holders._include.size() == 1 && holders._include[0] == this && holders._exclude.empty() &&
          "DelAll takes the filter over the pool's type alone");
-  if (_count == 0) {
+  if (Count() == 0) {
     return;
   }
   const bool watched =
@@ -174,7 +173,7 @@ void IPool::DelAll(const Filter& holders) {
   const FilterLink* const excludedBegin = _excludedBy.data();
   const FilterLink* const excludedEnd = excludedBegin + _excludedBy.size();
   const Entity* const members = holders._members.data();
-  const int size = holders._size;
+  const int size = holders.Size();
   if (excludedBegin == excludedEnd) {
     // The usual one-frame signal: no filter waits for it to leave.
     std::uint64_t* const words = masks + word;  // this pool's word of entity 0's row
@@ -210,7 +209,6 @@ void IPool::DelAll(const Filter& holders) {
       _world.FreeEntity(e);
     }
   }
-  _count = 0;
   _freeCount = 0;
   _fresh = 0;
   for (const FilterLink& link : _includedBy) {

@@ -32,7 +32,8 @@ class IPool {
   // filter over this component alone. As Del for each in turn, only cheaper: one-frame signals
   // leave this way by the thousand every frame.
   void DelAll(const Filter& holders);
-  int Count() const { return _count; }
+  // Every slot below _fresh is in use except those on the free stack.
+  int Count() const { return _fresh - static_cast<int>(_freeCount); }
   World& GetWorld() { return _world; }
   const World& GetWorld() const { return _world; }
   int GetTypeIndex() const { return _typeIndex; }
@@ -75,9 +76,12 @@ class IPool {
   // This pool's bit in every entity's mask row (set by the world on registration).
   std::size_t _maskWord = 0;
   std::uint64_t _maskBit = 0;
+  // The world's mask rows as the world last shared them (it does whenever they move), so that an
+  // add reaches its row without going through the world.
+  std::uint64_t* _rows = nullptr;
+  std::size_t _stride = 1;
   std::vector<int> _sparse;       // entity -> slot, -1 when absent
   std::size_t _covered = 0;       // _sparse.size(), kept apart for the add's one test
-  int _count = 0;  // holders
   // Free slots: those on the stack, and every slot from _fresh up to _slotCount. Emptying the
   // pool at once frees every slot by setting _fresh to 0, without a write per slot, and the
   // next holders then take the slots in order. The stack is sized for every slot to be free at
@@ -112,7 +116,8 @@ class IPool {
   // over the same sets are shared); those that test one word; and, in AttachRare, those whose
   // test spans more words and those that reject the type.
   Filter* _holders = nullptr;
-  std::vector<FilterLink> _enterOnWord;
+  // Ends with a link to no filter, so that the add walks it without loading its end.
+  std::vector<FilterLink> _enterOnWord{FilterLink{}};
   std::vector<FilterLink> _enterRest;
   bool _attachRare = false;
 };

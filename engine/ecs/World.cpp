@@ -39,13 +39,24 @@ Entity World::NewEntity() {
       GrowIndexRoom();
     }
     _entities.emplace_back();
+    const std::uint64_t* const rows = _masks.data();
     _masks.resize(_masks.size() + _maskWords, 0);
+    if (_masks.data() != rows) {
+      ShareRows();
+    }
   } else {
     e = _freeEntities.back();
     _freeEntities.pop_back();
   }
   _entities[static_cast<std::size_t>(e)].Alive = true;
   return e;
+}
+
+void World::ShareRows() {
+  for (IPool* pool : _pools) {
+    pool->_rows = _masks.data();
+    pool->_stride = _maskWords;
+  }
 }
 
 void World::GrowIndexRoom() {
@@ -79,7 +90,6 @@ void World::DelEntity(Entity e) {
         IPool& pool = poolAt(word, bits);
         const int slot = pool._sparse[index];
         pool._sparse[index] = -1;
-        --pool._count;
         const std::uint64_t before = row[word];
         row[word] = before & ~pool._maskBit;
         for (const IPool::FilterLink& link : pool._includedBy) {
@@ -172,6 +182,7 @@ void World::RegisterPool(int typeIndex, std::unique_ptr<IPool> pool) {
   pool->_maskBit = std::uint64_t{1} << (bit % 64);
   _pools.push_back(pool.get());
   _poolsByType[index] = std::move(pool);
+  ShareRows();
 }
 
 Ecs::Filter& World::BuildFilter(std::vector<IPool*> include, std::vector<IPool*> exclude) {

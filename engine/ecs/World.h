@@ -99,6 +99,8 @@ class World {
     }
     return true;
   }
+  // Tells every pool where the mask rows now lie.
+  void ShareRows();
   // Doubles the index room that every filter's tables cover; rare, as indexes recycle.
   void GrowIndexRoom();
 
@@ -169,15 +171,14 @@ inline int IPool::AttachCovered(Entity e) {
     slot = NewSlot();
   }
   _sparse[static_cast<std::size_t>(e)] = slot;
-  ++_count;
-  std::uint64_t* const row = _world.MaskRow(e);
+  std::uint64_t* const row = _rows + static_cast<std::size_t>(e) * _stride;
   row[_maskWord] |= _maskBit;
   if (_holders != nullptr) [[likely]] {
     _holders->Enter(e);
   }
-  for (const FilterLink& link : _enterOnWord) {
-    if (link.Passes(row)) {
-      link.Target->Enter(e);
+  for (const FilterLink* link = _enterOnWord.data(); link->Target != nullptr; ++link) {
+    if (link->Passes(row)) {
+      link->Target->Enter(e);
     }
   }
   if (_attachRare) [[unlikely]] {

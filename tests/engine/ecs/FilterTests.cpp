@@ -223,6 +223,53 @@ TEST_F(EcsFilter, NestedPassesOverTheSameFilter) {
   EXPECT_EQ(Members(ab), (std::vector<Entity>{e[0], e[1], e[3]}));
 }
 
+// A list that runs out of room during a pass moves: the passes already open keep walking the
+// list they began on, and still skip whoever leaves after the move; a pass opened after it walks
+// the new list.
+TEST_F(EcsFilter, PassesOutliveTheirListOutgrowingItsRoom) {
+  std::vector<Entity> e;
+  for (int i = 0; i < 200; ++i) {
+    e.push_back(MakeAB());
+  }
+  std::vector<Entity> newcomers;
+  std::vector<Entity> outer;
+  int inner = 0;
+  int later = 0;
+  for (const Entity m : ab) {
+    outer.push_back(m);
+    if (m == e[0]) {
+      for (const Entity n : ab) {
+        ++inner;
+        if (n == e[0]) {
+          for (int i = 0; i < 400; ++i) {
+            newcomers.push_back(MakeAB());
+          }
+          world.DelEntity(e[150]);
+          world.GetPool<C>().Add(e[160]);
+          world.DelEntity(newcomers[7]);
+        }
+      }
+    }
+    if (m == e[10]) {
+      world.DelEntity(e[170]);
+      for (const Entity n : ab) {
+        later += n == newcomers[8] ? 1000 : 1;
+      }
+    }
+  }
+  std::vector<Entity> expected;
+  for (int i = 0; i < 200; ++i) {
+    if (i != 150 && i != 160 && i != 170) expected.push_back(e[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(outer, expected);
+  EXPECT_EQ(inner, 200 - 2);  // e[150] and e[160] left ahead of it; e[170] only later
+  EXPECT_EQ(later, 1000 + (200 - 3) + (400 - 2));
+  for (std::size_t i = 0; i < newcomers.size(); ++i) {
+    if (i != 7) expected.push_back(newcomers[i]);
+  }
+  EXPECT_EQ(Members(ab), expected);
+}
+
 TEST_F(EcsFilter, RawEntitiesShowHolesOnlyDuringAPass) {
   const Entity e0 = MakeAB();
   const Entity e1 = MakeAB();

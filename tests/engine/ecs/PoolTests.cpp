@@ -323,7 +323,9 @@ TEST(EcsPool, HoldersAfterABulkRemovalNeverShareASlot) {
     for (std::size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(hits.Get(e[i]).Damage, static_cast<int>(i));
     }
+    EXPECT_EQ(hits.Count(), 6);
     hits.Del(e[3]);
+    EXPECT_EQ(hits.Count(), 5);
     hits.DelAll(holders);
     EXPECT_EQ(hits.Count(), 0);
   }
