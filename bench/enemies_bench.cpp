@@ -85,6 +85,15 @@
 //   30.6k samples; Step 7.4% -> 5.9%, ContactTracker::Scan 4.3% -> 2.3%, SaveKinematicState 2.6%
 //   -> 2.2%; the rest of the top (setAabb, GetPosition, PlaceFromTransform, ResolveObject) is the
 //   walk to the wall.
+// Against the old binary, runs interleaved in the same minutes (load about 2), median of three,
+// µs per frame (per enemy):
+//   first round:   100: 49.1 -> 39.6 (0.49 -> 0.40); 300: 162 -> 123 (0.54 -> 0.41);
+//                  1,000: 550 -> 406 (0.55 -> 0.41); per enemy 1,000 : 100 1.12 -> 1.03
+//   second round:  100: 91.5 -> 69.6; 300: 165 -> 130; 1,000: 541 -> 429 (the 100 case swings most)
+//   300 with upgrades: the field's 198 -> 135, the shooting allies' 410 -> 377, knights and the
+//   catapult 178 -> 156; every case still allocates nothing in a measured frame.
+// Per enemy, 1,000 now costs about what 100 does; what is left to grow is the crowd's share of the
+// nav agents, the animators and Bullet's island upkeep, each of which still visits every enemy.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
