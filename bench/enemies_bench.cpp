@@ -60,6 +60,40 @@
 //   ShapesOverlap 3.9%, Touching 3.4%, Before 3.1%, Poll 2.9%, ResolveObject 2.7%
 // Physics is now well over half of a frame, and what grows from 100 to 1,000 is mostly its
 // contact scan and the cache misses of the crowd's objects, not a search that grows faster.
+//
+// The crowd at the wall stands still (no collider moves in a settled frame), yet every physics
+// step still read all of it: each collider's entry, collider, object and parent transform in the
+// poll, each body's settings, each kinematic body in the velocity pass, each broadphase pair's two
+// proxies in the pair upkeep. Now transforms stamp each change of a local value or of the parent
+// with a process-wide clock (and a setter handed the value already held changes nothing: a walker
+// at its goal sets its position every frame); colliders, bodies and layers count their setting
+// changes; the kinematic pass and the pair upkeep remember that they last found nothing to do.
+// So a still collider costs the read of its entry's first line and its transforms' stamps. The
+// climb triggers no longer meet the hero either (nothing takes anything from those contacts).
+// Measured frames alone (callgrind --cache-sim=yes --LL=524288,8,64, the last level the size of
+// this machine's L2, --toggle-collect='*MeasuredFrame*'), per enemy per frame, before -> after:
+//   100:    instructions 3,250 -> 2,523; D1 misses 84.9 -> 56.9; L2-sized misses 46.4 -> 18.4
+//   1,000:  instructions 2,327 -> 1,619; D1 misses 65.2 -> 36.2; L2-sized misses 54.8 -> 30.1
+//   1,000, data misses of the last level by function: Step 9.1M, Poll 5.5M, SaveKinematicState
+//   4.4M, calculateOverlappingPairs 3.6M, PoseOf 2.0M, GetTransform 2.0M, PollBody 1.8M and the
+//   shapes' GetShape 2.0M (of 58.0M) -> Step 4.9M, SaveKinematicState 0.3M and the pair upkeep
+//   0.2M (in the frames an arrow flies), the rest gone (of 31.0M); the top is now
+//   NavMeshAgent::Step 2.7M, Bullet's island upkeep (updateActivationState 2.3M, findUnions
+//   1.2M), Transform::GetPosition 2.1M, the animators (AdvanceLayer 2.0M, AdvanceAll 2.0M) and
+//   the trigger pairs' dispatch 2.0M.
+//   perf, whole run (set-up included, where the wave walks and everything moves), 1,000: 38.6k ->
+//   30.6k samples; Step 7.4% -> 5.9%, ContactTracker::Scan 4.3% -> 2.3%, SaveKinematicState 2.6%
+//   -> 2.2%; the rest of the top (setAabb, GetPosition, PlaceFromTransform, ResolveObject) is the
+//   walk to the wall.
+// Against the old binary, runs interleaved in the same minutes (load about 2), median of three,
+// µs per frame (per enemy):
+//   first round:   100: 49.1 -> 39.6 (0.49 -> 0.40); 300: 162 -> 123 (0.54 -> 0.41);
+//                  1,000: 550 -> 406 (0.55 -> 0.41); per enemy 1,000 : 100 1.12 -> 1.03
+//   second round:  100: 91.5 -> 69.6; 300: 165 -> 130; 1,000: 541 -> 429 (the 100 case swings most)
+//   300 with upgrades: the field's 198 -> 135, the shooting allies' 410 -> 377, knights and the
+//   catapult 178 -> 156; every case still allocates nothing in a measured frame.
+// Per enemy, 1,000 now costs about what 100 does; what is left to grow is the crowd's share of the
+// nav agents, the animators and Bullet's island upkeep, each of which still visits every enemy.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -136,6 +170,10 @@ void ReportCostAndAllocations(benchmark::State& state, int count, long allocatio
   }
 }
 
+// A measured frame in a function of its own, so that a profiler can count the measured frames
+// apart from the set-up (callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(Lanternfold::Session& session) { session.Step(); }
+
 void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& taken) {
   const int count = static_cast<int>(state.range(0));
   Lanternfold::SessionOptions options;
@@ -168,7 +206,7 @@ void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& ta
   double enemies = 0.0, climbers = 0.0, fighters = 0.0, flying = 0.0, zoned = 0.0;
   for (auto _ : state) {
     const long before = Lanternfold::Testing::AllocationCount();
-    session.Step();
+    MeasuredFrame(session);
     const long made = Lanternfold::Testing::AllocationCount() - before;
     allocations += made;
     allocatingFrames += made > 0 ? 1 : 0;

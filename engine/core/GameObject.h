@@ -6,6 +6,7 @@
 // tree (a template) by whoever holds its unique_ptr. Deleting an object deletes its subtree.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,13 @@ class GameObject : public Object {
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
   int GetLayer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    ++_layerChanges;
+  }
+  // Counts the changes of any object's layer, so that a reader can tell that none changed.
+  static std::uint64_t LayerChanges() { return _layerChanges; }
 
   Scene* GetScene() const { return _scene; }
 
@@ -72,6 +79,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   std::string _tag = "Untagged";
   int _layer = 0;
+  inline static std::uint64_t _layerChanges = 0;
   bool _activeSelf = true;
   bool _destroying = false;  // teardown callbacks are running; nothing may wake it again
   Scene* _scene = nullptr;

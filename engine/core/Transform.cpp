@@ -57,20 +57,16 @@ glm::vec3 Transform::GetPosition() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-  if (_parent == nullptr) {
-    _localPosition = position;
-  } else {
-    _localPosition = glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f));
-  }
-  Invalidate();
+  Assign(_localPosition, _parent == nullptr
+                             ? position
+                             : glm::vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f)));
 }
 
 glm::quat Transform::GetRotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(glm::quat rotation) {
-  _localRotation = glm::normalize(_parent != nullptr ? glm::inverse(_parent->WorldRotation()) * rotation
-                                                     : rotation);
-  Invalidate();
+  Assign(_localRotation,
+         glm::normalize(_parent != nullptr ? glm::inverse(_parent->WorldRotation()) * rotation : rotation));
 }
 
 glm::vec3 Transform::GetLossyScale() const {
@@ -82,8 +78,7 @@ glm::vec3 Transform::GetEulerAngles() const { return Math::ToEuler(GetRotation()
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(Math::Euler(degrees)); }
 glm::vec3 Transform::GetLocalEulerAngles() const { return Math::ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-  _localRotation = Math::Euler(degrees);
-  Invalidate();
+  Assign(_localRotation, Math::Euler(degrees));
 }
 
 glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3{0, 0, 1}; }
@@ -99,8 +94,7 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 up) {
 void Transform::Translate(glm::vec3 delta) { SetPosition(GetPosition() + delta); }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-  _localRotation = glm::normalize(_localRotation * Math::Euler(eulerDegrees));
-  Invalidate();
+  Assign(_localRotation, glm::normalize(_localRotation * Math::Euler(eulerDegrees)));
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {

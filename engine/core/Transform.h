@@ -2,8 +2,14 @@
 // right; Euler angles are degrees applied Z, then X, then Y. World values are derived from the
 // local ones through the parents and kept until a local value of this transform or of a parent
 // changes, or the transform is reparented.
+//
+// Every such change also stamps the transform with a process-wide clock, so that a reader who
+// noted the clock can later tell, from the stamps up the parent chain alone, that a world pose
+// did not change since: the physics world's poll of a crowd standing still reads nothing else.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,20 +33,11 @@ class Transform {
   glm::quat GetRotation() const;
   void SetRotation(glm::quat rotation);
   glm::vec3 GetLocalPosition() const { return _localPosition; }
-  void SetLocalPosition(glm::vec3 p) {
-    _localPosition = p;
-    Invalidate();
-  }
+  void SetLocalPosition(glm::vec3 p) { Assign(_localPosition, p); }
   glm::quat GetLocalRotation() const { return _localRotation; }
-  void SetLocalRotation(glm::quat r) {
-    _localRotation = r;
-    Invalidate();
-  }
+  void SetLocalRotation(glm::quat r) { Assign(_localRotation, r); }
   glm::vec3 GetLocalScale() const { return _localScale; }
-  void SetLocalScale(glm::vec3 s) {
-    _localScale = s;
-    Invalidate();
-  }
+  void SetLocalScale(glm::vec3 s) { Assign(_localScale, s); }
   glm::vec3 GetLossyScale() const;
   glm::vec3 GetEulerAngles() const;          // degrees, in 0..360
   void SetEulerAngles(glm::vec3 degrees);
@@ -71,6 +68,17 @@ class Transform {
   bool IsChildOf(const Transform& other) const;  // self counts
   Transform& GetRoot();
 
+  // The clock now: every later change of a local value or a parent of any transform is stamped
+  // with a larger number.
+  static std::uint64_t ChangeClock() { return _changeClock; }
+  // Whether this transform or one of its parents changed after the clock read `clock`.
+  bool ChangedSince(std::uint64_t clock) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+      if (t->_changedAt > clock) return true;
+    }
+    return false;
+  }
+
  private:
   friend class GameObject;
   friend class SceneRuntime;
@@ -78,14 +86,27 @@ class Transform {
   // A kept world value stays valid only while every parent's is: so a transform found already
   // invalid has its whole subtree invalid too, and the walk below stops there.
   void Invalidate() {
+    _changedAt = ++_changeClock;
     if (_matrixValid || _rotationValid) InvalidateTree();
   }
   void InvalidateTree();
+  // A value the very same, bit for bit, as the one held changes nothing: a walker standing at
+  // its goal sets its position every frame, and keeps its kept poses and its change stamp.
+  template <class Value>
+  void Assign(Value& field, const Value& value) {
+    if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+    field = value;
+    Invalidate();
+  }
   const glm::mat4& WorldMatrix() const;
   const glm::quat& WorldRotation() const;
 
+  inline static std::uint64_t _changeClock = 0;
+
+  // Read with the parent link by a walk up the chain: kept next to it.
   GameObject* _owner;
   Transform* _parent = nullptr;
+  std::uint64_t _changedAt = 0;
   std::vector<Transform*> _children;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -12,7 +12,7 @@ ColliderShape BoxCollider::GetShape() const {
 }
 
 void BoxCollider::VisitFields(FieldVisitor& visitor) {
-  Collider::VisitFields(visitor);
+  Collider::VisitFields(visitor);  // notes the change
   visitor.Field("center", _center, Optional);
   visitor.Field("size", _size, Optional);
 }

@@ -10,9 +10,15 @@ namespace Engine {
 class BoxCollider : public CloneComponent<BoxCollider, Collider> {
  public:
   glm::vec3 GetCenter() const { return _center; }
-  void SetCenter(glm::vec3 center) { _center = center; }
+  void SetCenter(glm::vec3 center) {
+    _center = center;
+    NoteChange();
+  }
   glm::vec3 GetSize() const { return _size; }
-  void SetSize(glm::vec3 size) { _size = size; }
+  void SetSize(glm::vec3 size) {
+    _size = size;
+    NoteChange();
+  }
 
   ColliderShape GetShape() const override;
   void VisitFields(FieldVisitor& visitor) override;

@@ -14,7 +14,7 @@ ColliderShape CapsuleCollider::GetShape() const {
 }
 
 void CapsuleCollider::VisitFields(FieldVisitor& visitor) {
-  Collider::VisitFields(visitor);
+  Collider::VisitFields(visitor);  // notes the change
   visitor.Field("center", _center, Optional);
   visitor.Field("radius", _radius, Optional);
   visitor.Field("height", _height, Optional);

@@ -11,13 +11,25 @@ namespace Engine {
 class CapsuleCollider : public CloneComponent<CapsuleCollider, Collider> {
  public:
   glm::vec3 GetCenter() const { return _center; }
-  void SetCenter(glm::vec3 center) { _center = center; }
+  void SetCenter(glm::vec3 center) {
+    _center = center;
+    NoteChange();
+  }
   float GetRadius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    NoteChange();
+  }
   float GetHeight() const { return _height; }
-  void SetHeight(float height) { _height = height; }
+  void SetHeight(float height) {
+    _height = height;
+    NoteChange();
+  }
   int GetDirection() const { return _direction; }
-  void SetDirection(int axis) { _direction = axis; }  // outside 0..2 reads as Y
+  void SetDirection(int axis) {  // outside 0..2 reads as Y
+    _direction = axis;
+    NoteChange();
+  }
 
   ColliderShape GetShape() const override;
   void VisitFields(FieldVisitor& visitor) override;

@@ -9,6 +9,7 @@ namespace Engine {
 Collider& Collider::operator=(const Collider& other) {
   Behaviour::operator=(other);
   _isTrigger = other._isTrigger;
+  NoteChange();
   return *this;
 }
 
@@ -25,6 +26,7 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
 void Collider::VisitFields(FieldVisitor& visitor) {
   Behaviour::VisitFields(visitor);
   visitor.Field("isTrigger", _isTrigger, Optional);
+  NoteChange();
 }
 
 void Collider::OnEnable() {

@@ -5,6 +5,8 @@
 // CapsuleCollider) derive from it; the base alone has no shape and is never simulated.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Fields.h"
@@ -44,7 +46,10 @@ class Collider : public Behaviour {
   Collider* AsCollider() final { return this; }
 
   bool IsTrigger() const { return _isTrigger; }
-  void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+  void SetTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    NoteChange();
+  }
   // The rigid body that moves this collider: on its object, else on the nearest parent; none
   // for a static collider.
   Rigidbody* GetAttachedRigidbody() const;
@@ -58,7 +63,15 @@ class Collider : public Behaviour {
   void OnDisable() final;
   void OnDestroy() final;
 
+  // Counts the changes of any collider's settings (trigger flag, shape), so that the world can
+  // tell that none changed without reading every collider.
+  static std::uint64_t SettingsChanges() { return _settingsChanges; }
+
+ protected:
+  static void NoteChange() { ++_settingsChanges; }
+
  private:
+  inline static std::uint64_t _settingsChanges = 0;
   friend class Physics::PhysicsWorld;
   friend class Physics::BulletScene;
   bool _isTrigger = false;

@@ -35,6 +35,7 @@ Rigidbody& Rigidbody::operator=(const Rigidbody& other) {
   _mass = other._mass;
   _velocity = other._velocity;
   _angularVelocity = other._angularVelocity;
+  ++_settingsChanges;
   return *this;
 }
 
@@ -45,9 +46,13 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::SetKinematic(bool isKinematic) {
   _isKinematic = isKinematic;
   if (isKinematic) _pendingForce = glm::vec3(0.0f);
+  ++_settingsChanges;
 }
 
-void Rigidbody::SetMass(float mass) { _mass = std::max(mass, MinimumMass); }
+void Rigidbody::SetMass(float mass) {
+  _mass = std::max(mass, MinimumMass);
+  ++_settingsChanges;
+}
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   if (_isKinematic) return;
@@ -70,6 +75,7 @@ void Rigidbody::VisitFields(FieldVisitor& visitor) {
   visitor.Field("useGravity", _useGravity, Optional);
   visitor.Field("isKinematic", _isKinematic, Optional);
   _mass = std::max(_mass, MinimumMass);
+  ++_settingsChanges;
 }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 // before those of children); its other colliders follow the transform.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Fields.h"
@@ -40,7 +42,10 @@ class Rigidbody : public CloneComponent<Rigidbody, Component> {
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool isKinematic);
   bool GetUseGravity() const { return _useGravity; }
-  void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
+  void SetUseGravity(bool useGravity) {
+    _useGravity = useGravity;
+    ++_settingsChanges;
+  }
   float GetMass() const { return _mass; }
   void SetMass(float mass);  // clamped to a tiny positive mass
 
@@ -53,7 +58,12 @@ class Rigidbody : public CloneComponent<Rigidbody, Component> {
 
   void VisitFields(FieldVisitor& visitor) override;
 
+  // Counts the changes of any body's kinematic flag, mass or gravity, so that the world can tell
+  // that none changed without reading every body.
+  static std::uint64_t SettingsChanges() { return _settingsChanges; }
+
  private:
+  inline static std::uint64_t _settingsChanges = 0;
   friend class Physics::PhysicsWorld;
   friend class Physics::BulletScene;
   bool _isKinematic = false;

@@ -12,7 +12,7 @@ ColliderShape SphereCollider::GetShape() const {
 }
 
 void SphereCollider::VisitFields(FieldVisitor& visitor) {
-  Collider::VisitFields(visitor);
+  Collider::VisitFields(visitor);  // notes the change
   visitor.Field("center", _center, Optional);
   visitor.Field("radius", _radius, Optional);
 }

@@ -10,9 +10,15 @@ namespace Engine {
 class SphereCollider : public CloneComponent<SphereCollider, Collider> {
  public:
   glm::vec3 GetCenter() const { return _center; }
-  void SetCenter(glm::vec3 center) { _center = center; }
+  void SetCenter(glm::vec3 center) {
+    _center = center;
+    NoteChange();
+  }
   float GetRadius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    NoteChange();
+  }
 
   ColliderShape GetShape() const override;
   void VisitFields(FieldVisitor& visitor) override;

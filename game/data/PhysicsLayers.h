@@ -45,7 +45,9 @@ inline constexpr std::array<Row, 7> Rows = {{
     // A heavy wave packs hundreds of enemies together; nothing reads their contacts with each
     // other, so those pairs are skipped before any contact test.
     {Enemy, EnemyName, false, Bits({Enemy, EnemyClimb})},
-    {EnemyClimb, "EnemyClimb", false, Bits({Enemy, EnemyClimb, CatapultSeat})},
+    // The climb triggers look for the wall alone: no behaviour of the hero's or of an enemy's
+    // takes anything from their contacts with the hero, which the crowd's upkeep would pay for.
+    {EnemyClimb, "EnemyClimb", false, Bits({Enemy, EnemyClimb, CatapultSeat, Player})},
     // The one trigger that must see enemies (its riders), but not their climb triggers.
     {CatapultSeat, "CatapultSeat", false, Bits({EnemyClimb, CatapultSeat})},
     {Player, "Player", false, 0},

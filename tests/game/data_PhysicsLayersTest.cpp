@@ -55,6 +55,8 @@ TEST(PhysicsLayers, TheShippedRegistrationLetsOnlyTheIntendedLayersMeet) {
       {L::CatapultSeat, L::Enemy, true},
       {L::CatapultSeat, L::EnemyClimb, false},
       {L::CatapultSeat, L::CatapultSeat, false},
+      // Climb triggers look for the wall, never the hero.
+      {L::EnemyClimb, L::Player, false},
       // The rest of the world is met as before.
       {L::Enemy, Default, true},
       {L::Enemy, L::Player, true},

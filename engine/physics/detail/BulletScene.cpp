@@ -72,8 +72,10 @@ void Prefetch(const void* address, std::size_t bytes) {
   for (std::size_t offset = 0; offset < bytes; offset += Line) __builtin_prefetch(first + offset);
 }
 
-// What a poll reads of an entry: everything up to the query stamp.
+// What a poll reads of an entry: everything up to the query stamp; and what tells that it need
+// not poll.
 constexpr std::size_t PolledBytes = offsetof(ColliderEntry, QueryStamp);
+constexpr std::size_t StampBytes = offsetof(ColliderEntry, Owner);
 // A collider's own fields and its shape's.
 constexpr std::size_t ColliderBytes = sizeof(Collider) + sizeof(ColliderShape);
 
@@ -352,6 +354,8 @@ void BulletScene::Build(ColliderEntry& entry) {
   entry.Dirty = false;
   const Collider& collider = *entry.Owner;
   const GameObject& object = *collider.GetGameObject();
+  entry.Pose = &object.GetTransform();
+  entry.PolledAt = Transform::ChangeClock();
   const WorldPose pose = PoseOf(object.GetTransform());
   entry.Shape = collider.GetShape();
   entry.Scale = pose.Scale;
@@ -462,6 +466,11 @@ void BulletScene::SaveKinematicState(btScalar timeStep) {
   // derives the velocities from the move since the last update: with no move since, and none
   // before that either, it would give the body the velocities it already has. Building a body
   // (as a change of its kinematic flag does) clears KinematicAtRest.
+  // A pass that updated no body is settled: until a collider moves, is built or leaves (each
+  // marks the scan number as the last change) and while the step keeps its length, every later
+  // pass would update none either, and is not made.
+  if (BodiesSettled(timeStep)) return;
+  bool updatedAny = false;
   const std::size_t count = _bodies.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 8 < count) Prefetch(_bodies[i + 8].get(), sizeof(BodyEntry));
@@ -477,7 +486,14 @@ void BulletScene::SaveKinematicState(btScalar timeStep) {
     body.KinematicAtRest = still;
     body.KinematicSavedStep = timeStep;
     body.KinematicSavedAt = _scanNumber;
+    updatedAny = true;
   }
+  _settledAt = updatedAny ? 0 : _scanNumber;
+  _settledStep = timeStep;
+}
+
+bool BulletScene::BodiesSettled(btScalar timeStep) const {
+  return _settledAt != 0 && _lastChange < _settledAt && _settledStep == timeStep;
 }
 
 void BulletScene::Step(float deltaTime) {
@@ -486,25 +502,44 @@ void BulletScene::Step(float deltaTime) {
     _matrixVersion = Detail::MatrixVersion();
     for (const auto& entry : _entries) MarkDirty(*entry);
   }
-  const std::size_t bodyCount = _bodies.size();
-  for (std::size_t i = 0; i < bodyCount; ++i) {
-    if (i + 8 < bodyCount) Prefetch(_bodies[i + 8].get(), sizeof(BodyEntry));
-    if (i + 4 < bodyCount) Prefetch(_bodies[i + 4]->Owner, sizeof(Rigidbody));
-    PollBody(*_bodies[i]);
+  // Bodies are read only when some body's settings changed since the last step.
+  if (Rigidbody::SettingsChanges() != _bodyChangesSeen) {
+    _bodyChangesSeen = Rigidbody::SettingsChanges();
+    const std::size_t bodyCount = _bodies.size();
+    for (std::size_t i = 0; i < bodyCount; ++i) {
+      if (i + 8 < bodyCount) Prefetch(_bodies[i + 8].get(), sizeof(BodyEntry));
+      if (i + 4 < bodyCount) Prefetch(_bodies[i + 4]->Owner, sizeof(Rigidbody));
+      PollBody(*_bodies[i]);
+    }
   }
   // One pass over the colliders: those unchanged move now, the changed ones are rebuilt where
-  // they stand (and whatever binding marks dirty on the way is rebuilt too). Each link of the
-  // chain a poll follows (entry, collider, object, parent transform) is asked for ahead, the
-  // nearer the more links it takes to find.
+  // they stand (and whatever binding marks dirty on the way is rebuilt too). While no collider's
+  // settings and no layer changed, a collider none of whose transforms changed since its last
+  // poll would find what that poll found, and is passed over after reading its change stamps.
+  // Each link of the chain is asked for ahead, the nearer the more links it takes to find; the
+  // collider and its object only for those that will be polled.
+  const bool settingsSame =
+      Collider::SettingsChanges() == _colliderChangesSeen && GameObject::LayerChanges() == _layerChangesSeen;
+  _colliderChangesSeen = Collider::SettingsChanges();
+  _layerChangesSeen = GameObject::LayerChanges();
+  const std::uint64_t clock = Transform::ChangeClock();
+  const auto unchanged = [&](const ColliderEntry& entry) {
+    return settingsSame && entry.Pose != nullptr && !entry.Pose->ChangedSince(entry.PolledAt);
+  };
   const std::size_t count = _entries.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 16 < count) Prefetch(_entries[i + 16].get(), PolledBytes);
-    if (i + 8 < count) Prefetch(_entries[i + 8]->Owner, ColliderBytes);
-    if (i + 4 < count) Prefetch(_entries[i + 4]->Owner->GetGameObject(), sizeof(GameObject));
-    if (i + 2 < count) {
-      if (const Transform* parent = _entries[i + 2]->Owner->GetTransform()->GetParent()) Prefetch(parent, sizeof(Transform));
+    if (i + 16 < count) Prefetch(_entries[i + 16].get(), StampBytes);
+    if (i + 8 < count && _entries[i + 8]->Pose != nullptr) Prefetch(_entries[i + 8]->Pose, sizeof(Transform));
+    if (i + 4 < count && _entries[i + 4]->Pose != nullptr) {
+      if (const Transform* parent = _entries[i + 4]->Pose->GetParent()) Prefetch(parent, sizeof(Transform));
+    }
+    if (i + 2 < count && !unchanged(*_entries[i + 2])) {
+      Prefetch(_entries[i + 2].get(), PolledBytes);
+      Prefetch(_entries[i + 2]->Owner, ColliderBytes);
     }
     ColliderEntry& entry = *_entries[i];
+    if (unchanged(entry)) continue;
+    entry.PolledAt = clock;
     Poll(entry);
     if (!entry.Dirty && entry.Object != nullptr && !(entry.IsDriver && IsSimulated(entry))) PlaceFromTransform(entry);
   }
@@ -515,6 +550,8 @@ void BulletScene::Step(float deltaTime) {
   _world->stepSimulation(deltaTime, 0, deltaTime);
 
   for (BodyEntry* body : _simulated) WriteBack(*body);
+  // Settled bodies have the velocities the last full pass gave them.
+  if (BodiesSettled(deltaTime) && _settledAt != _scanNumber) return;
   for (const auto& body : _bodies) {
     if (!body->Kinematic) continue;
     if (body->Driver == nullptr || body->Driver->Object == nullptr) {

@@ -75,6 +75,7 @@ class BulletScene {
   void SortSimulated();
   void Moved(ColliderEntry& entry);
   void SaveKinematicState(btScalar timeStep);
+  bool BodiesSettled(btScalar timeStep) const;
 
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
@@ -119,8 +120,17 @@ class BulletScene {
   std::vector<ObjectId> _newBodies;    // rigid bodies made since the last step
   std::vector<Collider*> _found;       // scratch for colliders under a new body
   std::uint64_t _matrixVersion = 0;
+  // The counts of collider, layer and body setting changes at the last step: while none moves,
+  // only the colliders whose transforms changed are read again.
+  std::uint64_t _colliderChangesSeen = 0;
+  std::uint64_t _layerChangesSeen = 0;
+  std::uint64_t _bodyChangesSeen = 0;
   std::uint64_t _scanNumber = 1;  // 0 stands for never
   std::uint64_t _lastChange = 0;
+  // The scan of the last pass over the kinematic bodies that updated none (0: the last updated
+  // some), and its step length.
+  std::uint64_t _settledAt = 0;
+  btScalar _settledStep = 0;
 };
 
 }  // namespace Engine::Physics

@@ -25,8 +25,11 @@ struct BodyEntry;
 // query results.
 inline std::uint64_t KeyOf(ObjectId id) { return (std::uint64_t{id.Index} << 32) | id.Gen; }
 
-// The fields each step reads come first, so that a crowd's poll fetches few cache lines.
+// The fields each step reads come first, so that a crowd's poll fetches few cache lines: a crowd
+// standing still has only its transforms' change stamps read, through Pose and PolledAt.
 struct ColliderEntry {
+  const Transform* Pose = nullptr;  // the collider's object's
+  std::uint64_t PolledAt = 0;       // the transforms' change clock when the pose was last read
   Collider* Owner = nullptr;
   std::uint64_t Key = 0;
   std::size_t Index = 0;       // in the scene's list

@@ -91,7 +91,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
   proxy->m_uniqueId = ++_nextId;
   proxy->Tree = TreeOf(collisionFilterGroup);
   proxy->Responds = userPtr == nullptr || static_cast<const btCollisionObject*>(userPtr)->hasContactResponse();
-  proxy->MovedAt = _pass;
+  proxy->MovedAt = _lastMove = _pass;
   (void)shapeType;
   const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
   proxy->Leaf = _trees[static_cast<std::size_t>(proxy->Tree)].insert(volume, proxy);
@@ -128,7 +128,7 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin,
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
   if (moved) {
-    proxy->MovedAt = _pass;
+    proxy->MovedAt = _lastMove = _pass;
     PairWithMeetingTrees(*proxy, proxy->Leaf->volume);
   }
 }
@@ -165,9 +165,10 @@ void LayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   // Pairs whose fat boxes parted end here; a removal moves the last pair into the slot. Every
   // pair overlapped at the last pass or was made since by a proxy that moved: one whose two
-  // proxies kept their boxes still overlaps.
+  // proxies kept their boxes still overlaps. With no proxy moved since, every pair is kept
+  // without reading its proxies.
   btBroadphasePairArray& pairs = _pairs->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size();) {
+  for (int i = 0; _lastMove == _pass && i < pairs.size();) {
     const auto* a = static_cast<const Proxy*>(pairs[i].m_pProxy0);
     const auto* b = static_cast<const Proxy*>(pairs[i].m_pProxy1);
     if ((a->MovedAt < _pass && b->MovedAt < _pass) || Intersect(a->Leaf->volume, b->Leaf->volume)) {

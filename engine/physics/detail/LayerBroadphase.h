@@ -92,6 +92,7 @@ class LayerBroadphase : public btBroadphaseInterface {
   // Counts the passes of pair upkeep: a pair whose proxies kept their fat boxes since the last
   // pass still overlaps, and is not tested again.
   std::uint64_t _pass = 1;
+  std::uint64_t _lastMove = 0;  // the pass in which a proxy last moved or was made
 };
 
 }  // namespace Engine::Physics

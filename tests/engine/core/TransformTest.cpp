@@ -1,5 +1,7 @@
 // Transform maths through a parent chain, Euler conventions, reparenting, and the kept world
 // poses following every change above them.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -59,7 +61,9 @@ void ExpectFresh(const Engine::Transform& t) {
   ExpectNear(t.TransformPoint({1, 2, 3}), glm::vec3(ChainMatrix(t) * glm::vec4(1, 2, 3, 1)));
 }
 
-TEST(Transform, KeptWorldPosesFollowEveryChangeAbove) {
+// The change stamps follow the same changes: a reader who noted the clock learns of each of them
+// from the leaf, whatever was read or left unread on the way.
+TEST(Transform, KeptWorldPosesAndChangeStampsFollowEveryChangeAbove) {
   using Engine::Transform;
   struct Case {
     const char* What;
@@ -107,9 +111,16 @@ TEST(Transform, KeptWorldPosesFollowEveryChangeAbove) {
     leaf.SetLocalPosition({0, 1, 2});
     leaf.SetLocalRotation(Euler({0, 15, 0}));
     ExpectFresh(leaf);  // every pose of the chain is now kept
+    const std::uint64_t noted = Transform::ChangeClock();
+    leaf.SetLocalPosition(leaf.GetLocalPosition());
+    leaf.SetLocalRotation(leaf.GetLocalRotation());
+    rig.root->GetTransform().SetPosition(rig.root->GetTransform().GetPosition());
+    EXPECT_FALSE(leaf.ChangedSince(noted)) << "setting the values held changes nothing";
     c.Change(rig.root->GetTransform(), middle, other->GetTransform());
+    EXPECT_TRUE(leaf.ChangedSince(noted));
     ExpectFresh(leaf);
     ExpectFresh(middle);
+    EXPECT_FALSE(leaf.ChangedSince(Transform::ChangeClock())) << "reading stamps nothing";
   }
 }
 

@@ -91,7 +91,8 @@ TEST_F(Contacts, WithinAStepExitsComeFirstThenEntersByColliderIds) {
 // A standing pair keeps its last overlap test until one side changes, and a step where nothing
 // moves at all skips the tests: whichever side changes, and however, the contact must follow.
 // A bar-shaped trigger on a kinematic body and a static ball by its end start apart with their
-// bounding boxes already overlapping, so the pair stays in the broadphase throughout.
+// bounding boxes already overlapping, so the pair stays in the broadphase throughout. The ball
+// hangs under a holder: a parent's change moves it as much as its own.
 struct StandingChange {
   const char* Name;
   void (*Change)(GameObject& bar, GameObject& ball, bool apply);
@@ -104,7 +105,8 @@ TEST_P(StandingPairs, FollowAChangeOfEitherSideAfterQuietSteps) {
   AddBody(bar, Motion::Kinematic, false);
   AddBox(bar, {2.0f, 0.2f, 0.2f}, true);
   AddProbe(bar);
-  GameObject& ball = Make("ball", {1.12f, 0.28f, 0});
+  GameObject& holder = Make("holder", {0, 0, 0});
+  GameObject& ball = Make("ball", {1.12f, 0.28f, 0}, &holder.GetTransform());
   AddSphere(ball, 0.2f);
   AddProbe(ball);
 
@@ -142,8 +144,41 @@ INSTANTIATE_TEST_SUITE_P(
         StandingChange{"TheBallGrows",
                        [](GameObject&, GameObject& ball, bool apply) {
                          ball.GetComponent<Engine::SphereCollider>()->SetRadius(apply ? 0.3f : 0.2f);
+                       }},
+        StandingChange{"TheBallIsScaledUp",
+                       [](GameObject&, GameObject& ball, bool apply) {
+                         ball.GetTransform().SetLocalScale(glm::vec3(apply ? 1.5f : 1.0f));
+                       }},
+        StandingChange{"TheBallsHolderMoves",
+                       [](GameObject&, GameObject& ball, bool apply) {
+                         ball.GetTransform().GetParent()->SetPosition(apply ? glm::vec3(-0.04f, -0.08f, 0) : glm::vec3(0));
+                       }},
+        StandingChange{"TheBallIsReparentedNearer",  // keeping its local pose
+                       [](GameObject&, GameObject& ball, bool apply) {
+                         Engine::Transform& parent = *ball.GetTransform().GetParent();
+                         if (apply) {
+                           Engine::Transform& nearer = Engine::CreateChild(parent, "nearer").GetTransform();
+                           nearer.SetLocalPosition({-0.04f, -0.08f, 0});
+                           ball.GetTransform().SetParent(&nearer, false);
+                         } else {
+                           ball.GetTransform().SetParent(parent.GetParent(), false);
+                         }
                        }}),
     [](const ::testing::TestParamInfo<StandingChange>& param) { return std::string(param.param.Name); });
+
+// The trigger flag is a setting of the collider, not of its transform: it counts after steps
+// where nothing moved.
+TEST_F(Contacts, ATriggerMadeSolidAfterQuietStepsEndsItsContacts) {
+  GameObject& zone = Ball("zone", {0, 0, 0}, Motion::Static, true);
+  Ball("ball", {0.2f, 0, 0}, Motion::Kinematic);
+  Steps(1);
+  EXPECT_THAT(j, UnorderedElementsAre("zone.Enter(ball)", "ball.Enter(zone)"));
+  j.clear();
+  Steps(5);
+  zone.GetComponent<Engine::SphereCollider>()->SetTrigger(false);
+  Steps(1);
+  EXPECT_THAT(j, UnorderedElementsAre("zone.Exit(ball)", "ball.Exit(zone)")) << "a kinematic and a static solid never touch";
+}
 
 struct PairCase {
   const char* Name;
