@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/session/Session.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -56,6 +57,16 @@ inline fs::path PrepareContent(int enemies, const std::string& user = "enemies")
   first["IsLevelWithBoss"] = false;
   Write(dir / "config/levels.json", levels);
   return dir;
+}
+
+// A session on a fresh data folder and the staged content, its log kept off the console.
+inline Lanternfold::SessionOptions WaveSessionOptions(int enemies, const std::string& user = "enemies") {
+  Lanternfold::SessionOptions options;
+  options.DataDir = fs::temp_directory_path() / ("lf-bench-" + user + "-" + std::to_string(enemies));
+  fs::remove_all(options.DataDir);
+  options.ContentDir = PrepareContent(enemies, user);
+  options.EchoLog = false;
+  return options;
 }
 
 inline Engine::Ecs::World* FindWorld() {

@@ -176,12 +176,7 @@ void ReportCostAndAllocations(benchmark::State& state, int count, long allocatio
 
 void HeavyWave(benchmark::State& state, const std::vector<PlayerUpgradeType>& taken) {
   const int count = static_cast<int>(state.range(0));
-  Lanternfold::SessionOptions options;
-  options.DataDir = fs::temp_directory_path() / ("lf-bench-enemies-" + std::to_string(count));
-  fs::remove_all(options.DataDir);
-  options.ContentDir = PrepareContent(count);
-  options.EchoLog = false;
-  Lanternfold::Session session(options);
+  Lanternfold::Session session(WaveSessionOptions(count));
   session.Boot();
 
   Engine::Ecs::World* world = BringWave(state, count, [&] { session.Step(); }, [&](Engine::Ecs::World& started) {
@@ -295,12 +290,7 @@ struct Falls {
 
 void BM_HeavyWaveWithKnightsAndTheCatapult(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Lanternfold::SessionOptions options;
-  options.DataDir = fs::temp_directory_path() / ("lf-bench-knights-" + std::to_string(count));
-  fs::remove_all(options.DataDir);
-  options.ContentDir = PrepareContent(count, "knights");
-  options.EchoLog = false;
-  Lanternfold::Session session(options);
+  Lanternfold::Session session(WaveSessionOptions(count, "knights"));
   session.Boot();
 
   Engine::Ecs::World* world = nullptr;

@@ -42,12 +42,7 @@ void HeavyWaveInWindow(benchmark::State& state) {
     return;
   }
   window.SetFramePacing(-1, 0);
-  Lanternfold::SessionOptions options;
-  options.DataDir = fs::temp_directory_path() / ("lf-bench-window-" + std::to_string(count));
-  fs::remove_all(options.DataDir);
-  options.ContentDir = PrepareContent(count, "window");
-  options.EchoLog = false;
-  Lanternfold::Session session(options);
+  Lanternfold::Session session(WaveSessionOptions(count, "window"));
   session.AttachWindow(window);
   session.Boot();
   const auto step = [&] {
