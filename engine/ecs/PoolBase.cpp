@@ -166,8 +166,8 @@ void IPool::DelAll(const Filter& holders) {
   }
   // Nothing here moves the rows or the sparse table, so their addresses are taken once.
   int* const sparse = _sparse.data();
-  std::uint64_t* const masks = _world._masks.data();
-  const std::size_t stride = _world._maskWords;
+  std::uint64_t* const masks = _rows;
+  const std::size_t stride = _stride;
   const std::size_t word = _maskWord;
   const std::uint64_t keep = ~_maskBit;
   const FilterLink* const excludedBegin = _excludedBy.data();
